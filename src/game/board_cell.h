@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+// What one cell holds: the rules state (Owner) and how the cell and its piece
+// are shown.
+struct TBoardCell {
+    std::int32_t TileKind = 0;   // 1..9: tile picture by position on the board
+    std::int32_t HomeBorder = 0; // 1 none; 3, 9, 11, 13, 15, 17 home outlines
+    std::int32_t PathMark = 0;   // 2 while on the path shown to the player
+    std::int32_t Owner = 0;      // 0 empty, else the side value of the piece
+    std::int32_t Facing = 0;     // 1..8, see TFacing
+    std::int32_t Pose = 0;       // 0..4, the piece sheet
+    std::int32_t ShiftX = 0;     // sprite displacement in pixels during a hop
+    std::int32_t ShiftY = 0;
+    std::int32_t Blink = 0; // 0 no eye overlay, 1 closed eyes, 2 open eyes once
+    bool Dirty = false;     // redraw tile, outline and piece in the next frame
+};
+
+enum TFacing : std::int32_t {
+    FacingRight = 1,
+    FacingDown = 2,
+    FacingLeft = 3,
+    FacingUp = 4,
+    FacingDownRight = 5,
+    FacingDownLeft = 6,
+    FacingUpLeft = 7,
+    FacingUpRight = 8,
+};
+
+enum THomeBorder : std::int32_t {
+    BorderNone = 1,
+    BorderBottomRightInnerCorner = 3, // top-left corner of the bottom-right home
+    BorderTopLeftInnerCorner = 9,     // bottom-right corner of the top-left home
+    BorderBottomRightTop = 11,
+    BorderTopLeftBottom = 13,
+    BorderBottomRightLeft = 15,
+    BorderTopLeftRight = 17,
+};

@@ -1,0 +1,12 @@
+#include "form_main.h"
+
+#include <QLayout>
+#include <QWidget>
+
+TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+    setWindowTitle(QStringLiteral("Тумбики"));
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}

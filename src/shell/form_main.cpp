@@ -1,5 +1,7 @@
 #include "form_main.h"
 
+#include "error_report.h"
+
 #include <QLayout>
 #include <QWidget>
 
@@ -9,4 +11,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TFormMain::ReportError(THResult code, std::string_view step) {
+    ShowErrorReport(this, windowTitle().toStdString(), code, step);
 }

@@ -1,0 +1,30 @@
+#include "memory_window.h"
+
+#include <algorithm>
+#include <cstddef>
+
+TMemoryWindow::TMemoryWindow(TPixelSize clientSize, TPixelPoint screenPosition)
+    : Size(clientSize), Position(screenPosition),
+      Pixels(static_cast<std::size_t>(clientSize.Width) * clientSize.Height, 0xFF000000u) {}
+
+TPixelPoint TMemoryWindow::ClientToScreen(TPixelPoint client) const {
+    return {client.X + Position.X, client.Y + Position.Y};
+}
+
+TPixelMemory TMemoryWindow::ClientPixels() {
+    return {reinterpret_cast<std::uint8_t*>(Pixels.data()), Size.Width, Size.Height, Size.Width * 4,
+            TPixelFormat{32, 0xFF0000, 0x00FF00, 0x0000FF}};
+}
+
+void TMemoryWindow::PixelsChanged(const TRect& clientRect) {
+    ChangedRects.push_back(clientRect);
+}
+
+std::uint32_t TMemoryWindow::Pixel(int x, int y) const {
+    return Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Size.Width) +
+                     static_cast<std::size_t>(x));
+}
+
+void TMemoryWindow::Fill(std::uint32_t pixel) {
+    std::ranges::fill(Pixels, pixel);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "presentation_window.h"
+
+#include <cstdint>
+#include <vector>
+
+// A window that exists only in memory: its client area sits at a chosen
+// screen position, and it records what was shown in it.
+class TMemoryWindow final : public TPresentationWindow {
+public:
+    TMemoryWindow(TPixelSize clientSize, TPixelPoint screenPosition);
+
+    TPixelSize ClientSize() const override { return Size; }
+    TPixelPoint ClientToScreen(TPixelPoint client) const override;
+    TPixelMemory ClientPixels() override;
+    void PixelsChanged(const TRect& clientRect) override;
+
+    // X8R8G8B8 of a client pixel.
+    std::uint32_t Pixel(int x, int y) const;
+    void Fill(std::uint32_t pixel);
+    void MoveTo(TPixelPoint screenPosition) { Position = screenPosition; }
+
+    std::vector<TRect> ChangedRects;
+
+private:
+    TPixelSize Size;
+    TPixelPoint Position;
+    std::vector<std::uint32_t> Pixels;
+};

@@ -1,0 +1,98 @@
+#include "pixel_format.h"
+
+#include <bit>
+
+namespace {
+
+TDDPixelFormat RgbFormat(std::uint32_t bitCount, std::uint32_t red, std::uint32_t green,
+                         std::uint32_t blue) {
+    TDDPixelFormat format;
+    format.Flags = DDPF_RGB;
+    format.RGBBitCount = bitCount;
+    format.RedMask = red;
+    format.GreenMask = green;
+    format.BlueMask = blue;
+    return format;
+}
+
+// The red, green and blue bits an 8-bit index stands for.
+constexpr std::uint32_t PaletteRed = 0xE0;
+constexpr std::uint32_t PaletteGreen = 0x1C;
+constexpr std::uint32_t PaletteBlue = 0x03;
+
+} // namespace
+
+TDDPixelFormat DisplayPixelFormat(TDisplayFormat format) {
+    switch (format) {
+    case TDisplayFormat::Palettized8: {
+        TDDPixelFormat palettized;
+        palettized.Flags = DDPF_RGB | DDPF_PALETTEINDEXED8;
+        palettized.RGBBitCount = 8;
+        return palettized;
+    }
+    case TDisplayFormat::Rgb565:
+        return RgbFormat(16, 0xF800, 0x07E0, 0x001F);
+    case TDisplayFormat::Rgb555:
+        return RgbFormat(16, 0x7C00, 0x03E0, 0x001F);
+    case TDisplayFormat::Rgb888:
+        return RgbFormat(24, 0xFF0000, 0x00FF00, 0x0000FF);
+    case TDisplayFormat::Xrgb8888:
+        break;
+    }
+    return RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
+}
+
+TDDPixelFormat FourCCPixelFormat(std::uint32_t fourCC) {
+    TDDPixelFormat format;
+    format.Flags = DDPF_FOURCC;
+    format.FourCC = fourCC;
+    format.RGBBitCount = 16;
+    return format;
+}
+
+int BytesPerPixel(const TDDPixelFormat& format) {
+    return IsFourCC(format) ? 2 : static_cast<int>(format.RGBBitCount / 8);
+}
+
+std::uint32_t ColorBits(const TDDPixelFormat& format) {
+    if (format.Flags & DDPF_PALETTEINDEXED8)
+        return 0xFF;
+    return format.RedMask | format.GreenMask | format.BlueMask;
+}
+
+TPixelFormat DeviceContextFormat(const TDDPixelFormat& format) {
+    return {format.RGBBitCount, format.RedMask, format.GreenMask, format.BlueMask};
+}
+
+TXrgbConverter::TXrgbConverter(const TDDPixelFormat& format) {
+    const bool palettized = (format.Flags & DDPF_PALETTEINDEXED8) != 0;
+    const auto channel = [](std::uint32_t mask) {
+        return TChannel{std::countr_zero(mask), std::popcount(mask)};
+    };
+    Red = channel(palettized ? PaletteRed : format.RedMask);
+    Green = channel(palettized ? PaletteGreen : format.GreenMask);
+    Blue = channel(palettized ? PaletteBlue : format.BlueMask);
+    Direct = format.RGBBitCount == 32 && Red.Shift == 16 && Red.Bits == 8 && Green.Shift == 8 &&
+             Blue.Shift == 0;
+}
+
+// Repeats a channel's bits until they fill 8, so that full scale stays full.
+std::uint32_t TXrgbConverter::TChannel::Expand(std::uint32_t pixel) const {
+    if (Bits == 0)
+        return 0;
+    const std::uint32_t value = (pixel >> Shift) & ((1u << Bits) - 1);
+    std::uint32_t result = 0;
+    int filled = 0;
+    while (filled < 8) {
+        result = (result << Bits) | value;
+        filled += Bits;
+    }
+    return result >> (filled - 8);
+}
+
+std::uint32_t TXrgbConverter::operator()(std::uint32_t pixel) const {
+    if (Direct)
+        return pixel | 0xFF000000u;
+    return 0xFF000000u | (Red.Expand(pixel) << 16) | (Green.Expand(pixel) << 8) |
+           Blue.Expand(pixel);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "device_context.h"
+#include "direct_draw_test_control.h"
+#include "direct_draw_types.h"
+
+#include <cstdint>
+
+// The pixel formats the service can hold, and how their pixels look in a
+// window, which always takes 32-bit X8R8G8B8.
+
+TDDPixelFormat DisplayPixelFormat(TDisplayFormat format);
+TDDPixelFormat FourCCPixelFormat(std::uint32_t fourCC);
+
+inline bool IsFourCC(const TDDPixelFormat& format) {
+    return (format.Flags & DDPF_FOURCC) != 0;
+}
+int BytesPerPixel(const TDDPixelFormat& format);
+// The bits a colour key compares: the colour channels, never the unused ones.
+std::uint32_t ColorBits(const TDDPixelFormat& format);
+TPixelFormat DeviceContextFormat(const TDDPixelFormat& format);
+
+// Turns pixels of one format into X8R8G8B8 with the unused byte 0xFF. An
+// 8-bit display has no palette of its own here: its index reads as
+// 3-3-2 bits of red, green and blue.
+class TXrgbConverter {
+public:
+    explicit TXrgbConverter(const TDDPixelFormat& format);
+    std::uint32_t operator()(std::uint32_t pixel) const;
+
+private:
+    struct TChannel {
+        int Shift = 0;
+        int Bits = 0;
+        std::uint32_t Expand(std::uint32_t pixel) const;
+    };
+    TChannel Red, Green, Blue;
+    bool Direct = false; // already X8R8G8B8
+};

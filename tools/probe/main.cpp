@@ -1,0 +1,8 @@
+#include "probe.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    return RunProbe(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
+                    std::cerr);
+}

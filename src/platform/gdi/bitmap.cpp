@@ -1,0 +1,31 @@
+#include "gdi/bitmap.h"
+
+#include "gdi/bitmap_object.h"
+
+TPixelMemory MemoryOf(TBitmap& bitmap) {
+    TBitmapPixels& pixels = bitmap.Pixels;
+    const std::uint32_t bitCount = std::uint32_t(pixels.BitCount);
+    return {pixels.Bytes.data(), pixels.Width, pixels.Height, pixels.Pitch,
+            TPixelFormat{bitCount, 0xFF0000, 0x00FF00, 0x0000FF}};
+}
+
+TBitmap* CreateBitmap(int width, int height, int bitCount) {
+    if ((bitCount != 24 && bitCount != 32) || !BitmapSizeAllowed(width, height))
+        return nullptr;
+    return new TBitmap{BlankPixels(width, height, bitCount)};
+}
+
+bool GetObjectA(TBitmap* bitmap, TBitmapInfo& info) {
+    if (bitmap == nullptr)
+        return false;
+    TBitmapPixels& pixels = bitmap->Pixels;
+    info = {pixels.Width, pixels.Height, pixels.Pitch, pixels.BitCount, pixels.Bytes.data()};
+    return true;
+}
+
+bool DeleteObject(TBitmap* bitmap) {
+    if (bitmap == nullptr || bitmap->SelectedInto != nullptr)
+        return false;
+    delete bitmap;
+    return true;
+}

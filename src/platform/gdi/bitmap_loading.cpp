@@ -1,0 +1,110 @@
+#include "gdi/bitmap.h"
+#include "gdi/bitmap_object.h"
+#include "gdi/bmp_decoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+struct TModuleInstance {};
+
+namespace {
+
+const TModuleInstance Program;
+
+// The largest BMP file a bitmap of the largest allowed size can come from.
+constexpr qint64 MaxBmpFileBytes = 14 + 124 + 256 * 4 + MaxBitmapPixels * 4;
+
+bool ValidResourceName(std::string_view name) {
+    if (name.empty() || name.size() > 64)
+        return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '_')
+            return false;
+    }
+    return true;
+}
+
+QString ResourcePath(const char* name) {
+    if (!ValidResourceName(name))
+        return {};
+    return QStringLiteral(":/bitmaps/") + QString::fromLatin1(name).toUpper();
+}
+
+// Only regular files: a name of a pipe or device must not block or stream.
+// A leading ':' names a file here, not one of the program's resources.
+QString FilePath(const char* name) {
+    QString path = QString::fromUtf8(name);
+    if (path.startsWith(u':'))
+        path.prepend(QStringLiteral("./"));
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+std::optional<QByteArray> ReadBmpFile(const QString& path) {
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.read(MaxBmpFileBytes + 1);
+    if (bytes.size() > MaxBmpFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<TBitmapPixels> DecodeBytes(const QByteArray& bytes) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    return DecodeBmp({data, std::size_t(bytes.size())});
+}
+
+QImage::Format QtFormatOf(const TBitmapPixels& pixels) {
+    return pixels.BitCount == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_BGR888;
+}
+
+TBitmapPixels Scaled(const TBitmapPixels& pixels, int width, int height) {
+    const QImage::Format format = QtFormatOf(pixels);
+    const QImage source(pixels.Bytes.data(), pixels.Width, pixels.Height, pixels.Pitch, format);
+    const QImage scaled =
+        source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(format);
+    TBitmapPixels result = BlankPixels(width, height, pixels.BitCount);
+    const std::size_t rowBytes = std::size_t(width) * (pixels.BitCount / 8);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&result.Bytes[std::size_t(y) * result.Pitch], scaled.constScanLine(y),
+                    rowBytes);
+    return result;
+}
+
+TBitmap* FittedBitmap(TBitmapPixels pixels, int desiredWidth, int desiredHeight) {
+    const int width = desiredWidth == 0 ? pixels.Width : desiredWidth;
+    const int height = desiredHeight == 0 ? pixels.Height : desiredHeight;
+    if (!BitmapSizeAllowed(width, height))
+        return nullptr;
+    if (width == pixels.Width && height == pixels.Height)
+        return new TBitmap{std::move(pixels)};
+    return new TBitmap{Scaled(pixels, width, height)};
+}
+
+} // namespace
+
+TInstanceHandle GetModuleHandleA(const char* moduleName) {
+    return moduleName == nullptr ? &Program : nullptr;
+}
+
+TBitmap* LoadImageA(TInstanceHandle instance, const char* name, std::uint32_t type,
+                    int desiredWidth, int desiredHeight, std::uint32_t flags) {
+    if (name == nullptr || type != IMAGE_BITMAP || desiredWidth < 0 || desiredHeight < 0)
+        return nullptr;
+    const bool fromFile = (flags & LR_LOADFROMFILE) != 0;
+    if (!fromFile && instance != &Program)
+        return nullptr;
+    const auto bytes = ReadBmpFile(fromFile ? FilePath(name) : ResourcePath(name));
+    auto pixels = bytes ? DecodeBytes(*bytes) : std::nullopt;
+    if (!pixels)
+        return nullptr;
+    return FittedBitmap(std::move(*pixels), desiredWidth, desiredHeight);
+}

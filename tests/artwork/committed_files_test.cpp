@@ -1,0 +1,117 @@
+#include "artwork_set.h"
+#include "bmp_file.h"
+#include "hand_cursor.h"
+#include "resource_files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TSheetCase {
+    const char* Name;
+    int Width;
+    int Height;
+    int BitsPerPixel;
+};
+
+int U32At(const QByteArray& bytes, int offset) {
+    int value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+struct TPictureCase {
+    const char* Name;
+    int Size;
+    bool Alpha;
+};
+
+} // namespace
+
+class CommittedSheet : public testing::TestWithParam<TSheetCase> {};
+
+TEST_P(CommittedSheet, HasTheSizeAndLayoutTheGameReads) {
+    const TSheetCase& c = GetParam();
+    const QByteArray bytes = ReadResource(c.Name);
+    ASSERT_GE(bytes.size(), 54) << c.Name;
+    const int rowBytes = (c.Width * c.BitsPerPixel / 8 + 3) / 4 * 4;
+    EXPECT_EQ(U32At(bytes, 2), bytes.size());
+    EXPECT_EQ(U32At(bytes, 10), 54);
+    EXPECT_EQ(U32At(bytes, 14), 40);
+    EXPECT_EQ(U32At(bytes, 18), c.Width);
+    EXPECT_EQ(U32At(bytes, 22), c.Height); // positive: rows bottom-up
+    EXPECT_EQ(bytes[28], static_cast<char>(c.BitsPerPixel));
+    EXPECT_EQ(U32At(bytes, 30), 0);
+    EXPECT_EQ(bytes.size(), 54 + rowBytes * c.Height);
+    EXPECT_FALSE(LoadSheet(c.Name).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, CommittedSheet,
+                         testing::Values(TSheetCase{"IDB_CELLS.bmp", 162, 162, 24},
+                                         TSheetCase{"IDB_CELLSI.bmp", 138, 414, 24},
+                                         TSheetCase{"IDB_EYE.bmp", 56, 56, 24},
+                                         TSheetCase{"IDB_TUMBO0.bmp", 120, 240, 32},
+                                         TSheetCase{"IDB_TUMBO1.bmp", 120, 480, 32},
+                                         TSheetCase{"IDB_TUMBO2.bmp", 140, 280, 32},
+                                         TSheetCase{"IDB_TUMBO3.bmp", 160, 360, 32},
+                                         TSheetCase{"IDB_TUMBO4.bmp", 200, 400, 32}));
+
+class CommittedPicture : public testing::TestWithParam<TPictureCase> {};
+
+TEST_P(CommittedPicture, HasItsSizeAndAlphaOnlyWhereWanted) {
+    const TPictureCase& c = GetParam();
+    const QImage image = QImage::fromData(ReadResource(c.Name), "PNG");
+    ASSERT_FALSE(image.isNull()) << c.Name;
+    EXPECT_EQ(image.size(), QSize(c.Size, c.Size));
+    EXPECT_EQ(image.hasAlphaChannel(), c.Alpha);
+    if (c.Alpha) {
+        EXPECT_EQ(qAlpha(image.pixel(0, c.Size - 1)), 0) << "a corner shows the desktop";
+        EXPECT_EQ(qAlpha(image.pixel(c.Size / 2, c.Size / 2)), 255);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, CommittedPicture,
+                         testing::Values(TPictureCase{"HAND.png", 32, true},
+                                         TPictureCase{"MAINICON.png", 32, true},
+                                         TPictureCase{"ABOUT_LEFT.png", 72, false},
+                                         TPictureCase{"ABOUT_RIGHT.png", 72, false}));
+
+TEST(HandCursor, HotSpotIsOnTheFingertip) {
+    const QImage hand = QImage::fromData(ReadResource("HAND.png"), "PNG");
+    ASSERT_FALSE(hand.isNull());
+    EXPECT_EQ(qAlpha(hand.pixel(HandHotSpot)), 255);
+    // Straight above the hot spot the finger ends within a few pixels.
+    EXPECT_EQ(qAlpha(hand.pixel(HandHotSpot.x(), HandHotSpot.y() - 4)), 0);
+    EXPECT_EQ(qAlpha(hand.pixel(HandHotSpot.x() + 8, HandHotSpot.y())), 0);
+}
+
+TEST(CommittedArtwork, IsExactlyWhatTheGeneratorWritesNow) {
+    const std::optional<TArtwork> artwork = DrawArtwork();
+    ASSERT_TRUE(artwork) << "the eyes no longer fit their overlay";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::vector<TArtworkFile> files = ArtworkFiles(*artwork);
+    ASSERT_TRUE(WriteArtworkFiles(files, folder.path()));
+    for (const TArtworkFile& file : files) {
+        QFile written(QDir(folder.path()).filePath(file.Name));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll() == ReadResource(file.Name))
+            << file.Name.toStdString()
+            << " is out of date: run `cmake --build <build> --target artwork` and commit "
+               "resources/";
+    }
+}
+
+TEST(CommittedArtwork, DrawingTwiceGivesTheSameBytes) {
+    const std::optional<TArtwork> first = DrawArtwork();
+    const std::optional<TArtwork> second = DrawArtwork();
+    ASSERT_TRUE(first && second);
+    const std::vector<TArtworkFile> a = ArtworkFiles(*first);
+    const std::vector<TArtworkFile> b = ArtworkFiles(*second);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        EXPECT_TRUE(a[i].Bytes == b[i].Bytes) << a[i].Name.toStdString();
+}

@@ -1,0 +1,67 @@
+#include "eye_overlay.h"
+
+#include "sheet_geometry.h"
+
+namespace {
+
+constexpr int EyeSheetSize = 4 * EyeFrameSize;
+
+QPoint EyeFrameOrigin(int side, bool open, int facing) {
+    return {EyeFrameSize * (2 * (side - 1) + (open ? 1 : 0)), EyeFrameSize * (facing - 1)};
+}
+
+// Whether the two pictures differ only inside the eye box, on opaque pixels.
+bool EyesFitBox(const QImage& open, const QImage& closed, QPoint frame, QPoint box) {
+    const QRect boxRect(box, QSize(EyeFrameSize, EyeFrameSize));
+    const QSize size = FrameSizes[RestingPose];
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QPoint at = frame + QPoint(x, y);
+            if (open.pixel(at) == closed.pixel(at))
+                continue;
+            // Outside the box, on a soft pixel, or in the key colour, a copied
+            // pixel would not look as the sprite does.
+            if (!boxRect.contains(x, y) || qAlpha(open.pixel(at)) != 255 ||
+                qAlpha(closed.pixel(at)) != 255 || open.pixel(at) == EyeKeyColour ||
+                closed.pixel(at) == EyeKeyColour)
+                return false;
+        }
+    }
+    return true;
+}
+
+void CopyEyes(QImage& sheet, const QImage& open, const QImage& closed, int side, int facing) {
+    const QPoint source = FrameOrigin(RestingPose, side, facing) + EyeBoxInFrame(facing);
+    const QPoint closedAt = EyeFrameOrigin(side, false, facing);
+    const QPoint openAt = EyeFrameOrigin(side, true, facing);
+    for (int y = 0; y < EyeFrameSize; ++y) {
+        for (int x = 0; x < EyeFrameSize; ++x) {
+            const QRgb openPixel = open.pixel(source + QPoint(x, y));
+            const QRgb closedPixel = closed.pixel(source + QPoint(x, y));
+            if (openPixel == closedPixel)
+                continue;
+            sheet.setPixel(openAt + QPoint(x, y), openPixel);
+            sheet.setPixel(closedAt + QPoint(x, y), closedPixel);
+        }
+    }
+}
+
+} // namespace
+
+QPoint EyeBoxInFrame(int facing) {
+    return EyeOffsets[static_cast<std::size_t>(facing - 1)] - FrameOffsetInCell(RestingPose);
+}
+
+std::optional<QImage> EyeSheet(const QImage& openPose1, const QImage& closedPose1) {
+    QImage sheet(EyeSheetSize, EyeSheetSize, QImage::Format_RGB32);
+    sheet.fill(EyeKeyColour);
+    for (int side = 1; side <= SideCount; ++side) {
+        for (int facing = 1; facing <= StraightFacings; ++facing) {
+            if (!EyesFitBox(openPose1, closedPose1, FrameOrigin(RestingPose, side, facing),
+                            EyeBoxInFrame(facing)))
+                return std::nullopt;
+            CopyEyes(sheet, openPose1, closedPose1, side, facing);
+        }
+    }
+    return sheet;
+}

@@ -63,11 +63,11 @@ void DrawShadow(const TCreature& c) {
     QPainter& p = c.Painter;
     p.save();
     p.setTransform(c.Ground);
-    p.translate(1.0 + 0.35 * lift, 2.0 + 0.75 * lift);
+    p.translate(1.0 + 0.5 * lift, 2.0 + 1.1 * lift);
     p.rotate(c.Angle);
     p.scale(c.Pose.Along, c.Pose.Across);
     const double radius = (BodyRadius + 1.5) * (1.0 - 0.006 * lift);
-    const int alpha = static_cast<int>(84 - 0.9 * lift);
+    const int alpha = static_cast<int>(86 - 0.7 * lift);
     QRadialGradient gradient(QPointF(0, 0), radius);
     gradient.setColorAt(0.0, QColor(18, 34, 12, alpha));
     gradient.setColorAt(lift > 0 ? 0.45 : 0.8, QColor(18, 34, 12, alpha));

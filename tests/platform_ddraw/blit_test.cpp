@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TBlitFormat{TDisplayFormat::Rgb565, 0xF800, 0x07E0, 0x001F},
                       TBlitFormat{TDisplayFormat::Rgb555, 0x7C00, 0x03E0, 0x001F},
                       TBlitFormat{TDisplayFormat::Rgb888, 0xFF0000, 0x00FF00, 0x0000FF},
-                      TBlitFormat{TDisplayFormat::Xrgb8888, 0xFF0000, 0x00FF00, 0x0000FF}));
+                      TBlitFormat{TDisplayFormat::Xrgb8888, 0xFF0000, 0x00FF00, 0x0000FF}),
+    FormatCaseName<TBlitFormat>);
 
 using TBlits = TServiceTest;
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 
 // A DirectDraw object in a chosen display format, windowed over an in-memory
 // window at screen position (100, 50). Every test ends with no object of the
@@ -91,3 +92,25 @@ protected:
     TMemoryWindow Window{{40, 30}, {100, 50}};
     TComPtr<IDirectDraw7> DirectDraw;
 };
+
+inline std::string FormatName(TDisplayFormat format) {
+    switch (format) {
+    case TDisplayFormat::Palettized8:
+        return "Palettized8";
+    case TDisplayFormat::Rgb565:
+        return "Rgb565";
+    case TDisplayFormat::Rgb555:
+        return "Rgb555";
+    case TDisplayFormat::Rgb888:
+        return "Rgb888";
+    case TDisplayFormat::Xrgb8888:
+        break;
+    }
+    return "Xrgb8888";
+}
+
+// Names parameterised cases after their display format.
+template <typename TCase>
+std::string FormatCaseName(const ::testing::TestParamInfo<TCase>& info) {
+    return FormatName(info.param.Format);
+}

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFormatCase{TDisplayFormat::Rgb565, 16, 0xF800, 0x07E0, 0x001F},
                       TFormatCase{TDisplayFormat::Rgb555, 16, 0x7C00, 0x03E0, 0x001F},
                       TFormatCase{TDisplayFormat::Rgb888, 24, 0xFF0000, 0xFF00, 0xFF},
-                      TFormatCase{TDisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF}));
+                      TFormatCase{TDisplayFormat::Xrgb8888, 32, 0xFF0000, 0xFF00, 0xFF}),
+    FormatCaseName<TFormatCase>);
 
 TEST_F(TSurfaceCreation, AFourCCSurfaceDescribesItselfAndRefusesDrawing) {
     CreateDirectDraw();

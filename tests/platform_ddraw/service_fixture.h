@@ -3,11 +3,22 @@
 #include "com_ptr.h"
 #include "direct_draw_test_control.h"
 #include "memory_window.h"
-#include "pixel_operations.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+
+inline std::uint32_t ReadPixel(const std::uint8_t* pixel, int bytesPerPixel) {
+    std::uint32_t value = 0;
+    for (int i = bytesPerPixel - 1; i >= 0; --i)
+        value = (value << 8) | pixel[i];
+    return value;
+}
+
+inline void WritePixel(std::uint8_t* pixel, int bytesPerPixel, std::uint32_t value) {
+    for (int i = 0; i < bytesPerPixel; ++i, value >>= 8)
+        pixel[i] = static_cast<std::uint8_t>(value);
+}
 
 // A DirectDraw object in a chosen display format, windowed over an in-memory
 // window at screen position (100, 50). Every test ends with no object of the

@@ -75,24 +75,3 @@ TXrgbConverter::TXrgbConverter(const TDDPixelFormat& format) {
     Direct = format.RGBBitCount == 32 && Red.Shift == 16 && Red.Bits == 8 && Green.Shift == 8 &&
              Blue.Shift == 0;
 }
-
-// Repeats a channel's bits until they fill 8, so that full scale stays full.
-std::uint32_t TXrgbConverter::TChannel::Expand(std::uint32_t pixel) const {
-    if (Bits == 0)
-        return 0;
-    const std::uint32_t value = (pixel >> Shift) & ((1u << Bits) - 1);
-    std::uint32_t result = 0;
-    int filled = 0;
-    while (filled < 8) {
-        result = (result << Bits) | value;
-        filled += Bits;
-    }
-    return result >> (filled - 8);
-}
-
-std::uint32_t TXrgbConverter::operator()(std::uint32_t pixel) const {
-    if (Direct)
-        return pixel | 0xFF000000u;
-    return 0xFF000000u | (Red.Expand(pixel) << 16) | (Green.Expand(pixel) << 8) |
-           Blue.Expand(pixel);
-}

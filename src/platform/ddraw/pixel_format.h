@@ -26,13 +26,30 @@ TPixelFormat DeviceContextFormat(const TDDPixelFormat& format);
 class TXrgbConverter {
 public:
     explicit TXrgbConverter(const TDDPixelFormat& format);
-    std::uint32_t operator()(std::uint32_t pixel) const;
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        if (Direct)
+            return pixel | 0xFF000000u;
+        return 0xFF000000u | (Red.Expand(pixel) << 16) | (Green.Expand(pixel) << 8) |
+               Blue.Expand(pixel);
+    }
 
 private:
     struct TChannel {
         int Shift = 0;
         int Bits = 0;
-        std::uint32_t Expand(std::uint32_t pixel) const;
+        // Repeats the channel's bits until they fill 8, so full scale stays full.
+        std::uint32_t Expand(std::uint32_t pixel) const {
+            if (Bits == 0)
+                return 0;
+            const std::uint32_t value = (pixel >> Shift) & ((1u << Bits) - 1);
+            std::uint32_t result = 0;
+            int filled = 0;
+            while (filled < 8) {
+                result = (result << Bits) | value;
+                filled += Bits;
+            }
+            return result >> (filled - 8);
+        }
     };
     TChannel Red, Green, Blue;
     bool Direct = false; // already X8R8G8B8

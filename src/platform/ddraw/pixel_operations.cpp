@@ -1,9 +1,41 @@
 #include "pixel_operations.h"
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixels are stored little-endian");
+
+template <int Bytes>
+std::uint32_t Load(const std::uint8_t* pixel) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, pixel, Bytes);
+    return value;
+}
+
+template <int Bytes>
+void Store(std::uint8_t* pixel, std::uint32_t value) {
+    std::memcpy(pixel, &value, Bytes);
+}
+
+// Runs action with the pixel size as a constant, so the inner loops are
+// compiled once per size rather than looping over bytes.
+template <typename TAction>
+void WithPixelBytes(int bytesPerPixel, TAction action) {
+    switch (bytesPerPixel) {
+    case 1:
+        return action(std::integral_constant<int, 1>{});
+    case 2:
+        return action(std::integral_constant<int, 2>{});
+    case 3:
+        return action(std::integral_constant<int, 3>{});
+    default:
+        return action(std::integral_constant<int, 4>{});
+    }
+}
 
 // Source coordinates of each destination column or row of a stretch.
 std::vector<int> SourceSteps(int destStart, int destLength, int clipStart, int clipEnd,
@@ -32,22 +64,14 @@ void ForEachStretchedPixel(TPixelView source, const TStretch& s, TWritePixel wri
 
 } // namespace
 
-std::uint32_t ReadPixel(const std::uint8_t* pixel, int bytesPerPixel) {
-    std::uint32_t value = 0;
-    for (int i = bytesPerPixel - 1; i >= 0; --i)
-        value = (value << 8) | pixel[i];
-    return value;
-}
-
-void WritePixel(std::uint8_t* pixel, int bytesPerPixel, std::uint32_t value) {
-    for (int i = 0; i < bytesPerPixel; ++i, value >>= 8)
-        pixel[i] = static_cast<std::uint8_t>(value);
-}
-
 void FillPixels(TPixelView dest, const TRect& rect, std::uint32_t value) {
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        for (int x = rect.Left; x < rect.Right; ++x)
-            WritePixel(dest.At(x, y), dest.BytesPerPixel, value);
+    WithPixelBytes(dest.BytesPerPixel, [&](auto bytes) {
+        for (int y = rect.Top; y < rect.Bottom; ++y) {
+            std::uint8_t* to = dest.At(rect.Left, y);
+            for (int x = rect.Left; x < rect.Right; ++x, to += bytes)
+                Store<bytes>(to, value);
+        }
+    });
 }
 
 void CopyPixels(TPixelView dest, TPixelPoint destTopLeft, TPixelView source,
@@ -60,18 +84,20 @@ void CopyPixels(TPixelView dest, TPixelPoint destTopLeft, TPixelView source,
 
 void CopyKeyedPixels(TPixelView dest, TPixelPoint destTopLeft, TPixelView source,
                      const TRect& sourceRect, const TKeyRange& key) {
-    const int bytes = source.BytesPerPixel;
     const std::uint32_t low = key.Low & key.ColorBits;
     const std::uint32_t high = key.High & key.ColorBits;
-    for (int r = 0; r < sourceRect.Height(); ++r) {
-        const std::uint8_t* from = source.At(sourceRect.Left, sourceRect.Top + r);
-        std::uint8_t* to = dest.At(destTopLeft.X, destTopLeft.Y + r);
-        for (int c = 0; c < sourceRect.Width(); ++c, from += bytes, to += bytes) {
-            const std::uint32_t colour = ReadPixel(from, bytes) & key.ColorBits;
-            if (colour < low || colour > high)
-                std::memcpy(to, from, static_cast<std::size_t>(bytes));
+    WithPixelBytes(source.BytesPerPixel, [&](auto bytes) {
+        for (int r = 0; r < sourceRect.Height(); ++r) {
+            const std::uint8_t* from = source.At(sourceRect.Left, sourceRect.Top + r);
+            std::uint8_t* to = dest.At(destTopLeft.X, destTopLeft.Y + r);
+            for (int c = 0; c < sourceRect.Width(); ++c, from += bytes, to += bytes) {
+                const std::uint32_t pixel = Load<bytes>(from);
+                const std::uint32_t colour = pixel & key.ColorBits;
+                if (colour < low || colour > high)
+                    Store<bytes>(to, pixel);
+            }
         }
-    }
+    });
 }
 
 void StretchPixels(TPixelView dest, TPixelView source, const TStretch& stretch) {
@@ -84,8 +110,9 @@ void StretchPixels(TPixelView dest, TPixelView source, const TStretch& stretch) 
 void StretchToXrgb(TPixelView dest, TPixelView source, const TDDPixelFormat& sourceFormat,
                    const TStretch& stretch) {
     const TXrgbConverter toXrgb(sourceFormat);
-    const int bytes = source.BytesPerPixel;
-    ForEachStretchedPixel(source, stretch, [&](int x, int y, const std::uint8_t* from) {
-        WritePixel(dest.At(x, y), 4, toXrgb(ReadPixel(from, bytes)));
+    WithPixelBytes(source.BytesPerPixel, [&](auto bytes) {
+        ForEachStretchedPixel(source, stretch, [&](int x, int y, const std::uint8_t* from) {
+            Store<4>(dest.At(x, y), toXrgb(Load<bytes>(from)));
+        });
     });
 }

@@ -24,9 +24,6 @@ struct TKeyRange {
     std::uint32_t ColorBits = 0;
 };
 
-std::uint32_t ReadPixel(const std::uint8_t* pixel, int bytesPerPixel);
-void WritePixel(std::uint8_t* pixel, int bytesPerPixel, std::uint32_t value);
-
 void FillPixels(TPixelView dest, const TRect& rect, std::uint32_t value);
 // Copies source's sourceRect to dest at destTopLeft; the two must not overlap.
 void CopyPixels(TPixelView dest, TPixelPoint destTopLeft, TPixelView source,

@@ -142,3 +142,23 @@ TEST(Bitmaps, AreMadeBlankAtTheirDepth) {
     EXPECT_FALSE(GetObjectA(nullptr, none));
     EXPECT_FALSE(DeleteObject(static_cast<TBitmap*>(nullptr)));
 }
+
+TEST(Artwork, EveryBitmapOfTheGameIsEmbeddedAtItsSizeAndDepth) {
+    struct TCase {
+        const char* Name;
+        int Width, Height, BitsPixel;
+    };
+    const std::vector<TCase> cases = {
+        {"IDB_CELLS", 162, 162, 24},  {"IDB_CELLSI", 138, 414, 24}, {"IDB_EYE", 56, 56, 24},
+        {"IDB_TUMBO0", 120, 240, 32}, {"IDB_TUMBO1", 120, 480, 32}, {"IDB_TUMBO2", 140, 280, 32},
+        {"IDB_TUMBO3", 160, 360, 32}, {"IDB_TUMBO4", 200, 400, 32},
+    };
+    for (const TCase& c : cases) {
+        const TBitmapPtr bitmap(LoadImageA(Program, c.Name, IMAGE_BITMAP, 0, 0, FromResource));
+        ASSERT_TRUE(bitmap) << c.Name;
+        const TBitmapInfo info = InfoOf(bitmap);
+        EXPECT_EQ(info.Width, c.Width) << c.Name;
+        EXPECT_EQ(info.Height, c.Height) << c.Name;
+        EXPECT_EQ(info.BitsPixel, c.BitsPixel) << c.Name;
+    }
+}

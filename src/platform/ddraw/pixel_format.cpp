@@ -72,6 +72,14 @@ TXrgbConverter::TXrgbConverter(const TDDPixelFormat& format) {
     Red = channel(palettized ? PaletteRed : format.RedMask);
     Green = channel(palettized ? PaletteGreen : format.GreenMask);
     Blue = channel(palettized ? PaletteBlue : format.BlueMask);
-    Direct = format.RGBBitCount == 32 && Red.Shift == 16 && Red.Bits == 8 && Green.Shift == 8 &&
-             Blue.Shift == 0;
+    Direct = Red.Shift == 16 && Red.Bits == 8 && Green.Shift == 8 && Green.Bits == 8 &&
+             Blue.Shift == 0 && Blue.Bits == 8;
+    for (std::uint32_t byte = 0; byte < 256; ++byte) {
+        LowByte[byte] = 0xFF000000u | Convert(byte);
+        HighByte[byte] = Convert(byte << 8);
+    }
+}
+
+std::uint32_t TXrgbConverter::Convert(std::uint32_t pixel) const {
+    return (Red.Expand(pixel) << 16) | (Green.Expand(pixel) << 8) | Blue.Expand(pixel);
 }

@@ -4,6 +4,7 @@
 #include "direct_draw_test_control.h"
 #include "direct_draw_types.h"
 
+#include <array>
 #include <cstdint>
 
 // The pixel formats the service can hold, and how their pixels look in a
@@ -29,8 +30,7 @@ public:
     std::uint32_t operator()(std::uint32_t pixel) const {
         if (Direct)
             return pixel | 0xFF000000u;
-        return 0xFF000000u | (Red.Expand(pixel) << 16) | (Green.Expand(pixel) << 8) |
-               Blue.Expand(pixel);
+        return LowByte[pixel & 0xFF] | HighByte[(pixel >> 8) & 0xFF];
     }
 
 private:
@@ -51,6 +51,12 @@ private:
             return result >> (filled - 8);
         }
     };
+    std::uint32_t Convert(std::uint32_t pixel) const;
+
     TChannel Red, Green, Blue;
-    bool Direct = false; // already X8R8G8B8
+    bool Direct = false; // 24 or 32 bits: already X8R8G8B8 but for the unused byte
+    // Bit replication only ORs shifted copies of bits together, so a pixel of up
+    // to 16 bits converts as the OR of what its two bytes convert to.
+    std::array<std::uint32_t, 256> LowByte{};
+    std::array<std::uint32_t, 256> HighByte{};
 };

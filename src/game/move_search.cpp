@@ -55,26 +55,27 @@ int BaseScore(const TDistanceTable& table, const TCellList& pieces, int count) {
     return sum;
 }
 
-// The lowest distance among the cells.
-int LowestDistance(const TDistanceTable& table, TCellMask cells) {
+// How much the piece's best move to one of the destinations changes its
+// side's score; nothing when it has none.
+std::optional<int> BestChange(const TDistanceTable& table, TCellPos piece, TCellMask destinations) {
+    if (destinations == 0)
+        return std::nullopt;
     int lowest = std::numeric_limits<int>::max();
-    for (; cells != 0; cells &= cells - 1)
-        lowest = std::min(lowest, table[static_cast<std::size_t>(std::countr_zero(cells))]);
-    return lowest;
+    for (; destinations != 0; destinations &= destinations - 1)
+        lowest = std::min(lowest, table[static_cast<std::size_t>(std::countr_zero(destinations))]);
+    return lowest - DistanceAt(table, piece);
 }
 
-// One side's pieces in one position: where each can go, and by how much its
-// best move changes the side's score.
+// One side's pieces in one position: where each can go, and the best change
+// of the side's score each can make.
 struct TSideMoves {
     std::array<TReach, MaxPieces + 1> Reach{};
-    std::array<int, MaxPieces + 1> BestChange{};
+    std::array<std::optional<int>, MaxPieces + 1> Change{};
 
     void Update(int i, TCellPos piece, const TOccupancy& occupancy, const TDistanceTable& table) {
         const auto at = static_cast<std::size_t>(i);
         Reach[at] = ReachFrom(CellBit(piece), occupancy);
-        if (Reach[at].Destinations != 0)
-            BestChange[at] =
-                LowestDistance(table, Reach[at].Destinations) - DistanceAt(table, piece);
+        Change[at] = BestChange(table, piece, Reach[at].Destinations);
     }
 };
 
@@ -212,15 +213,11 @@ int TFastSearch::AnswerValue(const TMoverAfterMove& mover, const TOccupancy& occ
     std::optional<int> lowest;
     for (int i = 1; i <= Count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        std::optional<int> change;
-        if ((mover.Moves.Reach[at].Touched & changed) != 0) {
-            const TCellPos piece = mover.Pieces[i];
-            const TCellMask destinations = ReachFrom(CellBit(piece), occupancy).Destinations;
-            if (destinations != 0)
-                change = LowestDistance(mover.Table, destinations) - DistanceAt(mover.Table, piece);
-        } else if (mover.Moves.Reach[at].Destinations != 0) {
-            change = mover.Moves.BestChange[at];
-        }
+        const TCellPos piece = mover.Pieces[i];
+        const std::optional<int> change =
+            (mover.Moves.Reach[at].Touched & changed) != 0
+                ? BestChange(mover.Table, piece, ReachFrom(CellBit(piece), occupancy).Destinations)
+                : mover.Moves.Change[at];
         if (change && (!lowest || *change < *lowest))
             lowest = change;
     }

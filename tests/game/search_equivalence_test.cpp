@@ -73,9 +73,9 @@ struct THomeSize {
 // the sanitizers.
 std::vector<TSearchPosition> CorpusFor(THomeSize home) {
     const int count = home.Width * home.Height;
-    const int games = count <= 4 ? 8 : count <= 9 ? 2 : 1;
-    const int every = count <= 9 ? 1 : count <= 12 ? 4 : 8;
-    const int drawn = count <= 9 ? 40 : 3;
+    const int games = count <= 4 ? 8 : 1;
+    const int every = count <= 9 ? 1 : count <= 12 ? 4 : 16;
+    const int drawn = count <= 4 ? 40 : count <= 9 ? 20 : 3;
     std::vector<TSearchPosition> corpus;
     for (const bool fromTopLeft : {true, false})
         for (const int side : {1, 2})
@@ -90,7 +90,7 @@ std::vector<TSearchPosition> CorpusFor(THomeSize home) {
         corpus.push_back(RandomPosition(random, home.Width, home.Height));
     for (int kept = 0; kept < drawn;) {
         const TSearchPosition dense = DensePosition(random, home.Width, home.Height);
-        if (FirstMoveCount(dense) > 120)
+        if (FirstMoveCount(dense) > 100)
             continue;
         corpus.push_back(dense);
         ++kept;

@@ -2,6 +2,7 @@
 
 #include "move_search.h"
 
+#include <algorithm>
 #include <cmath>
 
 double LevelFactor(int level) {
@@ -26,8 +27,10 @@ TLevelChoice ChoiceForLevel(const TBestMoves& bestMoves, int level) {
 }
 
 // Under the default rounding mode nearbyint rounds halves to even.
+// A clock out of its ranges can turn the angle past pi and r below 0; the
+// place stays among the k entries all the same.
 int PickPlace(double r, int k) {
-    return static_cast<int>(std::nearbyint(r * (k - 1))) + 1;
+    return std::clamp(static_cast<int>(std::nearbyint(r * (k - 1))) + 1, 1, k);
 }
 
 double TimeRandom(TPseudoRandom& random, const TTimeOfDayClock& clock) {

@@ -34,7 +34,8 @@ struct TLevelChoice {
 TLevelChoice ChoiceForLevel(const TBestMoves& bestMoves, int level);
 
 // The place in BestMoves (from 1) that r in [0, 1) picks among the first k:
-// r * (k - 1) rounded to the nearest integer, halves to even, plus 1.
+// r * (k - 1) rounded to the nearest integer, halves to even, plus 1; never
+// outside 1..k.
 int PickPlace(double r, int k);
 
 // A number in [0, 0.92) from one draw of the generator and the time of day,

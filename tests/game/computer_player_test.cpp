@@ -217,9 +217,10 @@ TEST(PickPlace, RoundsHalvesToEven) {
         int K;
         int Place;
     };
-    for (const TCase test : {TCase{0.5, 2, 1}, TCase{0.5000001, 2, 2}, TCase{0.25, 3, 1},
-                             TCase{0.75, 3, 3}, TCase{0.5, 4, 3}, TCase{2.5 / 3, 4, 3},
-                             TCase{0, 10, 1}, TCase{0.916, 10, 9}, TCase{0.9, 1, 1}})
+    for (const TCase test :
+         {TCase{0.5, 2, 1}, TCase{0.5000001, 2, 2}, TCase{0.25, 3, 1}, TCase{0.75, 3, 3},
+          TCase{0.5, 4, 3}, TCase{2.5 / 3, 4, 3}, TCase{0, 10, 1}, TCase{0.916, 10, 9},
+          TCase{0.9, 1, 1}, TCase{-0.3, 3, 1}, TCase{1.7, 3, 3}})
         EXPECT_EQ(PickPlace(test.R, test.K), test.Place) << "r " << test.R << ", k " << test.K;
 }
 
@@ -264,8 +265,12 @@ TEST_F(ChooseMoveTest, PicksAmongEqualStepsByTheTimeOfDay) {
 }
 
 TEST_F(ChooseMoveTest, ProfessionalAlwaysPlaysTheBestFourByTwoOpening) {
+    TPseudoRandom drawnOnce;
+    drawnOnce.PseudoRandom(10);
     for (const TTimeOfDay time : {Midnight, LateEvening}) {
+        random = {};
         ASSERT_TRUE(Choose(OpeningPosition(4, 2, true, 1), 3, time));
+        EXPECT_EQ(random.Seed, drawnOnce.Seed) << "one draw per chosen move";
         EXPECT_EQ(PointsOf(path), (std::vector<TPoint>{{2, 1}, {2, 3}}));
         EXPECT_EQ(path.Kind, MoveJumps);
         EXPECT_EQ(piece, 3);

@@ -68,6 +68,10 @@ struct THomeSize {
     int Height;
 };
 
+void PrintTo(const THomeSize& home, std::ostream* os) {
+    *os << home.Width << " by " << home.Height;
+}
+
 // The full search costs about the cube of the number of moves per node, so
 // the larger homes get fewer positions: the suite must stay quick, also under
 // the sanitizers.

@@ -5,7 +5,7 @@
 
 // What a BMP file built for a test holds. Rows are given top to bottom,
 // without padding; the file stores them bottom-up unless TopDown.
-struct TBmpSpec {
+struct TBmpContent {
     int Width = 0;
     int Height = 0;
     int BitCount = 24;
@@ -18,11 +18,11 @@ struct TBmpSpec {
     std::vector<std::vector<std::uint8_t>> Rows;
 };
 
-std::vector<std::uint8_t> BuildBmp(const TBmpSpec& spec);
+std::vector<std::uint8_t> BuildBmp(const TBmpContent& content);
 
 // The 3 x 2 24-bit image also embedded as TEST_BGR24: red, green, blue over
 // white, black, grey.
-TBmpSpec SmallBgr24();
+TBmpContent SmallBgr24();
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value);
 void PutU16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value);

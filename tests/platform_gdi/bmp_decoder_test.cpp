@@ -39,17 +39,17 @@ std::uint32_t Word(const TBitmapPixels& pixels, int x, int y) {
     return std::uint32_t(at[0]) | at[1] << 8 | at[2] << 16 | std::uint32_t(at[3]) << 24;
 }
 
-std::optional<TBitmapPixels> Decode(const TBmpSpec& spec) {
-    return DecodeBmp(BuildBmp(spec));
+std::optional<TBitmapPixels> Decode(const TBmpContent& content) {
+    return DecodeBmp(BuildBmp(content));
 }
 
 } // namespace
 
 TEST(BmpDecoder, Reads24BitRowsTopFirstWhateverTheFileOrder) {
     for (const bool topDown : {false, true}) {
-        TBmpSpec spec = SmallBgr24();
-        spec.TopDown = topDown;
-        const auto pixels = Decode(spec);
+        TBmpContent content = SmallBgr24();
+        content.TopDown = topDown;
+        const auto pixels = Decode(content);
         ASSERT_TRUE(pixels) << topDown;
         EXPECT_EQ(pixels->Width, 3);
         EXPECT_EQ(pixels->Height, 2);
@@ -62,14 +62,14 @@ TEST(BmpDecoder, Reads24BitRowsTopFirstWhateverTheFileOrder) {
 }
 
 TEST(BmpDecoder, Keeps32BitWordsAsTheFileHasThem) {
-    TBmpSpec spec;
-    spec.Width = 2;
-    spec.Height = 2;
-    spec.BitCount = 32;
+    TBmpContent content;
+    content.Width = 2;
+    content.Height = 2;
+    content.BitCount = 32;
     // Premultiplied pixels, the zero word, and a word with alpha 0 but a
     // colour: the fourth byte is never reinterpreted.
-    spec.Rows = {Words({0xFFFF0000, 0x80808080}), Words({0x00000000, 0x00000001})};
-    const auto pixels = Decode(spec);
+    content.Rows = {Words({0xFFFF0000, 0x80808080}), Words({0x00000000, 0x00000001})};
+    const auto pixels = Decode(content);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->BitCount, 32);
     EXPECT_EQ(pixels->Pitch, 8);
@@ -86,14 +86,14 @@ TEST(BmpDecoder, ExpandsPalettesToColours) {
         std::vector<std::uint8_t> Row; // indexes 0, 1, 2, 3 (3 lies past the palette)
     };
     for (const TCase& c : {TCase{8, {0, 1, 2, 3}}, TCase{4, {0x01, 0x23}}}) {
-        TBmpSpec spec;
-        spec.Width = 4;
-        spec.Height = 1;
-        spec.BitCount = c.BitCount;
-        spec.Palette = palette;
-        spec.ColorsUsed = 3;
-        spec.Rows = {c.Row};
-        const auto pixels = Decode(spec);
+        TBmpContent content;
+        content.Width = 4;
+        content.Height = 1;
+        content.BitCount = c.BitCount;
+        content.Palette = palette;
+        content.ColorsUsed = 3;
+        content.Rows = {c.Row};
+        const auto pixels = Decode(content);
         ASSERT_TRUE(pixels) << c.BitCount;
         EXPECT_EQ(pixels->BitCount, 24);
         EXPECT_EQ(Bgr(*pixels, 0, 0), (std::vector<int>{0, 0, 255})) << c.BitCount;
@@ -104,13 +104,13 @@ TEST(BmpDecoder, ExpandsPalettesToColours) {
 }
 
 TEST(BmpDecoder, ReadsOneBitPixelsAcrossByteBoundaries) {
-    TBmpSpec spec;
-    spec.Width = 10;
-    spec.Height = 1;
-    spec.BitCount = 1;
-    spec.Palette = {0, 0, 0, 0, 255, 255, 255, 0};
-    spec.Rows = {Row({0b10100000, 0b01000000})};
-    const auto pixels = Decode(spec);
+    TBmpContent content;
+    content.Width = 10;
+    content.Height = 1;
+    content.BitCount = 1;
+    content.Palette = {0, 0, 0, 0, 255, 255, 255, 0};
+    content.Rows = {Row({0b10100000, 0b01000000})};
+    const auto pixels = Decode(content);
     ASSERT_TRUE(pixels);
     const std::vector<int> white{255, 255, 255}, black{0, 0, 0};
     for (int x = 0; x < 10; ++x)
@@ -118,12 +118,12 @@ TEST(BmpDecoder, ReadsOneBitPixelsAcrossByteBoundaries) {
 }
 
 TEST(BmpDecoder, ReadsSixteenBitPixelsWithFullFieldsAsFullChannels) {
-    TBmpSpec plain;
+    TBmpContent plain;
     plain.Width = 2;
     plain.Height = 1;
     plain.BitCount = 16;
     plain.Rows = {Halves({0x7C00, 0x001F})};
-    TBmpSpec fields = plain;
+    TBmpContent fields = plain;
     fields.Compression = 3;
     fields.Masks = {0xF800, 0x07E0, 0x001F};
     fields.Rows = {Halves({0xF800, 0x07E0})};
@@ -138,15 +138,15 @@ TEST(BmpDecoder, ReadsSixteenBitPixelsWithFullFieldsAsFullChannels) {
 }
 
 TEST(BmpDecoder, RearrangesBitFieldsIntoTheUsualWordWithTheirAlpha) {
-    TBmpSpec spec;
-    spec.Width = 1;
-    spec.Height = 1;
-    spec.BitCount = 32;
-    spec.Compression = 3;
-    spec.InfoSize = 124;
-    spec.Masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}; // bytes R, G, B, A
-    spec.Rows = {Row({10, 20, 30, 40})};
-    const auto pixels = Decode(spec);
+    TBmpContent content;
+    content.Width = 1;
+    content.Height = 1;
+    content.BitCount = 32;
+    content.Compression = 3;
+    content.InfoSize = 124;
+    content.Masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000}; // bytes R, G, B, A
+    content.Rows = {Row({10, 20, 30, 40})};
+    const auto pixels = Decode(content);
     ASSERT_TRUE(pixels);
     EXPECT_EQ(Word(*pixels, 0, 0), 0x280A141Eu);
 }
@@ -203,29 +203,29 @@ TEST(BmpDecoder, RefusesMalformedFiles) {
 }
 
 TEST(BmpDecoder, RefusesInconsistentPalettesAndMasks) {
-    TBmpSpec palette;
+    TBmpContent palette;
     palette.Width = 1;
     palette.Height = 1;
     palette.BitCount = 8;
     palette.Palette = std::vector<std::uint8_t>(8);
     palette.Rows = {Row({0})};
-    TBmpSpec masks;
+    TBmpContent masks;
     masks.Width = 1;
     masks.Height = 1;
     masks.BitCount = 16;
     masks.Compression = 3;
     masks.Rows = {Row({0, 0})};
     const auto withColors = [&](std::uint32_t used) {
-        TBmpSpec s = palette;
+        TBmpContent s = palette;
         s.ColorsUsed = used;
         return s;
     };
     const auto withMasks = [&](std::vector<std::uint32_t> m) {
-        TBmpSpec s = masks;
+        TBmpContent s = masks;
         s.Masks = m;
         return s;
     };
-    const std::vector<std::pair<std::string, TBmpSpec>> cases = {
+    const std::vector<std::pair<std::string, TBmpContent>> cases = {
         {"more colours than 8 bits hold", withColors(257)},
         {"palette past the end", withColors(200)},
         {"zero mask", withMasks({0xF800, 0, 0x001F})},
@@ -234,8 +234,8 @@ TEST(BmpDecoder, RefusesInconsistentPalettesAndMasks) {
         {"mask wider than the pixel", withMasks({0xF8000, 0x07E0, 0x001F})},
         {"masks missing", withMasks({0xF800})},
     };
-    for (const auto& [name, spec] : cases) {
-        std::vector<std::uint8_t> file = BuildBmp(spec);
+    for (const auto& [name, content] : cases) {
+        std::vector<std::uint8_t> file = BuildBmp(content);
         EXPECT_FALSE(DecodeBmp(file)) << name;
     }
 }

@@ -24,7 +24,9 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
-constexpr TPoint operator+(TPoint a, TPoint b) { return {a.X + b.X, a.Y + b.Y}; }
+constexpr TPoint operator+(TPoint a, TPoint b) {
+    return {a.X + b.X, a.Y + b.Y};
+}
 
 // An 8 by 8 board addressed (x, y) from 1, x outer: cell (x, y) is element
 // (x - 1) * 8 + (y - 1), the byte layout the computer player copies.

@@ -66,8 +66,7 @@ void TGame::SetUpCell(int x, int y) {
     cell.HomeBorder = HomeBorderOf(x, y, Settings.HomeWidth, Settings.HomeHeight);
 }
 
-void TGame::PlacePiece(int x, int y, int side, TCellList& pieces, TCellList& targets,
-                       int& count) {
+void TGame::PlacePiece(int x, int y, int side, TCellList& pieces, TCellList& targets, int& count) {
     const TCellPos cell{static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
     PieceBoard(x, y) = static_cast<std::int8_t>(side);
     ++count;

@@ -1,7 +1,6 @@
 #include "game_state.h"
 
 #include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <set>
 #include <utility>
@@ -58,8 +57,7 @@ TEST(MarkPath, MarksTheJumpedCellsOfAChainAndUnmarksThemAgain) {
     game.Paths.Append(PathThrough({{1, 1}, {1, 1}}, MoveStep));
     game.Paths.Append(PathThrough({{2, 2}, {4, 2}, {4, 4}, {2, 4}}, MoveJumps));
     game.MarkPath(2, 2);
-    EXPECT_EQ(MarkedCells(game),
-              (TCells{{2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}}));
+    EXPECT_EQ(MarkedCells(game), (TCells{{2, 2}, {3, 2}, {4, 2}, {4, 3}, {4, 4}, {3, 4}, {2, 4}}));
     game.MarkPath(2, 0);
     EXPECT_TRUE(MarkedCells(game).empty());
 }
@@ -93,9 +91,9 @@ TEST(HomeFilled, NeedsEveryTargetCellTaken) {
     EXPECT_TRUE(HomeFilled(home, home, n));
     EXPECT_TRUE(HomeFilled(ListOf({{4, 2}, {1, 1}, {3, 1}, {2, 2}, {2, 1}, {4, 1}, {3, 2}, {1, 2}}),
                            home, n));
-    EXPECT_FALSE(HomeFilled(ListOf({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {5, 2}}),
-                            home, n));
+    EXPECT_FALSE(HomeFilled(
+        ListOf({{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {5, 2}}), home, n));
     // Same coordinate sums as the home (x 20, y 12), yet (3, 2) and (4, 2) are empty.
-    EXPECT_FALSE(HomeFilled(ListOf({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 2}, {2, 2}, {2, 3}}),
-                            home, n));
+    EXPECT_FALSE(HomeFilled(
+        ListOf({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 2}, {2, 2}, {2, 3}}), home, n));
 }

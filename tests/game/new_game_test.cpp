@@ -1,7 +1,6 @@
 #include "game_state.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <utility>
 
@@ -42,37 +41,36 @@ TEST_P(NewGameOutlines, DrawsBothHomesAndNothingElse) {
     EXPECT_EQ(OutlinedCells(NewGameWithHome(c.Width, c.Height)), c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Homes, NewGameOutlines,
-    testing::Values(OutlineCase{1, 1, {{{1, 1}, 9}, {{8, 8}, 3}}},
-                    OutlineCase{4,
-                                2,
-                                {{{1, 2}, 13},
-                                 {{2, 2}, 13},
-                                 {{3, 2}, 13},
-                                 {{4, 2}, 9},
-                                 {{4, 1}, 17},
-                                 {{5, 7}, 3},
-                                 {{6, 7}, 11},
-                                 {{7, 7}, 11},
-                                 {{8, 7}, 11},
-                                 {{5, 8}, 15}}},
-                    OutlineCase{4,
-                                4,
-                                {{{1, 4}, 13},
-                                 {{2, 4}, 13},
-                                 {{3, 4}, 13},
-                                 {{4, 4}, 9},
-                                 {{4, 1}, 17},
-                                 {{4, 2}, 17},
-                                 {{4, 3}, 17},
-                                 {{5, 5}, 3},
-                                 {{6, 5}, 11},
-                                 {{7, 5}, 11},
-                                 {{8, 5}, 11},
-                                 {{5, 6}, 15},
-                                 {{5, 7}, 15},
-                                 {{5, 8}, 15}}}));
+INSTANTIATE_TEST_SUITE_P(Homes, NewGameOutlines,
+                         testing::Values(OutlineCase{1, 1, {{{1, 1}, 9}, {{8, 8}, 3}}},
+                                         OutlineCase{4,
+                                                     2,
+                                                     {{{1, 2}, 13},
+                                                      {{2, 2}, 13},
+                                                      {{3, 2}, 13},
+                                                      {{4, 2}, 9},
+                                                      {{4, 1}, 17},
+                                                      {{5, 7}, 3},
+                                                      {{6, 7}, 11},
+                                                      {{7, 7}, 11},
+                                                      {{8, 7}, 11},
+                                                      {{5, 8}, 15}}},
+                                         OutlineCase{4,
+                                                     4,
+                                                     {{{1, 4}, 13},
+                                                      {{2, 4}, 13},
+                                                      {{3, 4}, 13},
+                                                      {{4, 4}, 9},
+                                                      {{4, 1}, 17},
+                                                      {{4, 2}, 17},
+                                                      {{4, 3}, 17},
+                                                      {{5, 5}, 3},
+                                                      {{6, 5}, 11},
+                                                      {{7, 5}, 11},
+                                                      {{8, 5}, 11},
+                                                      {{5, 6}, 15},
+                                                      {{5, 7}, 15},
+                                                      {{5, 8}, 15}}}));
 
 TEST(NewGame, GivesEveryCellItsTileByPosition) {
     const TGame game = NewGameWithHome(4, 2);

@@ -1,9 +1,8 @@
 #include "game_state.h"
 #include "move_rules.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <random>
 #include <vector>
@@ -39,7 +38,9 @@ void ExpectPaths(const TGame& game, const std::vector<ExpectedPath>& expected) {
 
 } // namespace
 
-void PrintTo(const TPoint& point, std::ostream* os) { *os << "(" << point.X << "," << point.Y << ")"; }
+void PrintTo(const TPoint& point, std::ostream* os) {
+    *os << "(" << point.X << "," << point.Y << ")";
+}
 
 class WorkedExample : public testing::Test {
 protected:
@@ -85,9 +86,9 @@ TEST(FindPaths, StaysOnTheBoardAtCornersAndEdges) {
 
     TGame edge = GameWithPieces({{1, 4}, {2, 4}});
     edge.FindPaths(2, 4); // the jump left would land off the board
-    ExpectPaths(edge, {{MoveStep, {{2, 4}, {3, 4}}},
-                       {MoveStep, {{2, 4}, {2, 5}}},
-                       {MoveStep, {{2, 4}, {2, 3}}}});
+    ExpectPaths(
+        edge,
+        {{MoveStep, {{2, 4}, {3, 4}}}, {MoveStep, {{2, 4}, {2, 5}}}, {MoveStep, {{2, 4}, {2, 3}}}});
 }
 
 TEST(FindPaths, JumpsOverBothSidesAndListsNothingForABlockedPiece) {
@@ -176,7 +177,8 @@ void ExpectExactlyTheLegalMovesListed(unsigned seed) {
     TGame game;
     const int density = 30 + static_cast<int>(engine() % 50);
     for (TBoardCell& cell : game.Board.Cells)
-        cell.Owner = static_cast<int>(engine() % 100) < density ? 1 + static_cast<int>(engine() % 2) : 0;
+        cell.Owner =
+            static_cast<int>(engine() % 100) < density ? 1 + static_cast<int>(engine() % 2) : 0;
     const TPoint start{1 + static_cast<int>(engine() % 8), 1 + static_cast<int>(engine() % 8)};
     game.Board(start.X, start.Y).Owner = 1;
 

@@ -1,7 +1,6 @@
 #include "pseudo_random.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 TEST(PseudoRandom, StartsTheSameSequenceInEveryRun) {

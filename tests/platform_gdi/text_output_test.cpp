@@ -59,6 +59,8 @@ TEST(Fonts, StandInForComicSansWithEveryRussianLetter) {
         << raw.familyName().toStdString();
     EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
     EXPECT_GE(raw.weight(), QFont::Bold);
+    const QFont lowerCase = QtFontOf(CreateFontA(-11, FW_NORMAL, "comic sans ms"));
+    EXPECT_EQ(QRawFont::fromFont(lowerCase).familyName(), raw.familyName());
     const QString letters = QString::fromUtf8("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
                                               "абвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789:.!");
     for (const QChar letter : letters)

@@ -17,19 +17,40 @@ constexpr const char* StoodInFamilies[] = {"Comic Sans MS"};
 constexpr int DefaultPixelSize = 12;
 constexpr int MaxPixelSize = 2048;
 
-bool RegisterBundledFonts() {
-    if (!GuiApplicationRunning())
-        return false;
+// The family of the bundled font, empty when it could not be registered.
+QString RegisterBundledFonts() {
     QString family;
     for (const char* file : BundledFontFiles) {
         const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
         if (id < 0)
-            return false;
+            return {};
         family = QFontDatabase::applicationFontFamilies(id).value(0);
     }
     for (const char* stoodIn : StoodInFamilies)
         QFont::insertSubstitution(QString::fromLatin1(stoodIn), family);
-    return true;
+    return family;
+}
+
+const QString& BundledFamily() {
+    static QString family;
+    static bool registered = false;
+    if (!registered && GuiApplicationRunning()) {
+        registered = true;
+        family = RegisterBundledFonts();
+    }
+    return family;
+}
+
+// The stand-in is named outright, so no installed font of the asked-for
+// family, with or without Cyrillic, can take its place.
+QString FamilyOf(const TFont& font) {
+    const QString asked =
+        QString::fromUtf8(font.FaceName, qsizetype(strnlen(font.FaceName, LF_FACESIZE)));
+    for (const char* stoodIn : StoodInFamilies)
+        if (asked.compare(QLatin1String(stoodIn), Qt::CaseInsensitive) == 0 &&
+            !BundledFamily().isEmpty())
+            return BundledFamily();
+    return asked;
 }
 
 // A positive height is the whole cell, ascent plus descent; Qt sizes fonts
@@ -52,18 +73,14 @@ bool GuiApplicationRunning() {
 }
 
 bool InstallBundledFonts() {
-    static bool installed = false;
-    if (!installed)
-        installed = RegisterBundledFonts();
-    return installed;
+    return !BundledFamily().isEmpty();
 }
 
 QFont QtFontOf(const TFont& font) {
-    InstallBundledFonts();
     QFont qtFont;
-    const std::size_t nameLength = strnlen(font.FaceName, LF_FACESIZE);
-    if (nameLength > 0)
-        qtFont.setFamily(QString::fromUtf8(font.FaceName, qsizetype(nameLength)));
+    const QString family = FamilyOf(font);
+    if (!family.isEmpty())
+        qtFont.setFamily(family);
     qtFont.setWeight(
         QFont::Weight(font.Weight == 0 ? FW_NORMAL : std::clamp(font.Weight, 1, 1000)));
     qtFont.setItalic(font.Italic);

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace {
+
+constexpr std::uint32_t Black = 0xFF000000u;
+
+std::size_t PixelCount(TPixelSize size) {
+    return static_cast<std::size_t>(size.Width) * static_cast<std::size_t>(size.Height);
+}
+
+} // namespace
+
 TMemoryWindow::TMemoryWindow(TPixelSize clientSize, TPixelPoint screenPosition)
-    : Size(clientSize), Position(screenPosition),
-      Pixels(static_cast<std::size_t>(clientSize.Width) * clientSize.Height, 0xFF000000u) {}
+    : Size(clientSize), Position(screenPosition), Pixels(PixelCount(clientSize), Black) {}
 
 TPixelPoint TMemoryWindow::ClientToScreen(TPixelPoint client) const {
     return {client.X + Position.X, client.Y + Position.Y};
@@ -27,4 +36,19 @@ std::uint32_t TMemoryWindow::Pixel(int x, int y) const {
 
 void TMemoryWindow::Fill(std::uint32_t pixel) {
     std::ranges::fill(Pixels, pixel);
+}
+
+void TMemoryWindow::SetClientSize(TPixelSize size) {
+    Size = {std::max(size.Width, 0), std::max(size.Height, 0)};
+    Pixels.assign(PixelCount(Size), Black);
+}
+
+TRect TMemoryWindow::FrameRect() const {
+    return {Position.X - FrameMargins.Left, Position.Y - FrameMargins.Top,
+            Position.X + Size.Width + FrameMargins.Right,
+            Position.Y + Size.Height + FrameMargins.Bottom};
+}
+
+void TMemoryWindow::MoveFrameTo(TPixelPoint topLeft) {
+    Position = {topLeft.X + FrameMargins.Left, topLeft.Y + FrameMargins.Top};
 }

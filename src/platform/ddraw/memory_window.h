@@ -15,6 +15,12 @@ public:
     TPixelPoint ClientToScreen(TPixelPoint client) const override;
     TPixelMemory ClientPixels() override;
     void PixelsChanged(const TRect& clientRect) override;
+    // Resizing clears the client area to black.
+    void SetClientSize(TPixelSize size) override;
+    TRect FrameRect() const override;
+    void MoveFrameTo(TPixelPoint topLeft) override;
+    TRect WorkArea() const override { return WorkAreaRect; }
+    TPixelSize ScreenSize() const override { return Screen; }
 
     // X8R8G8B8 of a client pixel.
     std::uint32_t Pixel(int x, int y) const;
@@ -22,6 +28,10 @@ public:
     void MoveTo(TPixelPoint screenPosition) { Position = screenPosition; }
 
     std::vector<TRect> ChangedRects;
+    // How far the frame reaches beyond the client area on each side.
+    TRect FrameMargins;
+    TPixelSize Screen{1920, 1080};
+    TRect WorkAreaRect{0, 0, 1920, 1080};
 
 private:
     TPixelSize Size;

@@ -18,6 +18,19 @@ public:
     // what copied the pixels.
     virtual void PixelsChanged(const TRect& clientRect) = 0;
 
+    // Placement, for the display that gives the window its size. Sizes the
+    // window so that its client area is size; the frame and the menu bar grow
+    // around it.
+    virtual void SetClientSize(TPixelSize size) = 0;
+    // The whole window, frame included, in screen coordinates.
+    virtual TRect FrameRect() const = 0;
+    // Moves the window so that its frame's top-left corner is at topLeft.
+    virtual void MoveFrameTo(TPixelPoint topLeft) = 0;
+    // The part of the window's screen that panels and docks leave free, in
+    // screen coordinates.
+    virtual TRect WorkArea() const = 0;
+    virtual TPixelSize ScreenSize() const = 0;
+
 protected:
     ~TPresentationWindow() = default;
 };

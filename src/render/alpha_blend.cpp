@@ -1,0 +1,124 @@
+#include "alpha_blend.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+// Pixels are read and written as little-endian words, as the surface service
+// and the bitmaps keep them.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+std::uint32_t Load32(const std::uint8_t* bytes) {
+    std::uint32_t value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+void Store32(std::uint8_t* bytes, std::uint32_t value) {
+    std::memcpy(bytes, &value, sizeof value);
+}
+
+std::uint32_t Load16(const std::uint8_t* bytes) {
+    std::uint16_t value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+void Store16(std::uint8_t* bytes, std::uint32_t value) {
+    const auto cut = static_cast<std::uint16_t>(value);
+    std::memcpy(bytes, &cut, sizeof cut);
+}
+
+// Division by 256, not 255: one multiply and one shift per channel.
+std::uint32_t Blend(std::uint32_t dest, std::uint32_t inverseAlpha, std::uint32_t source) {
+    return ((dest * inverseAlpha) >> 8) + source;
+}
+
+// One channel of a 16-bit pixel: where its field lies, the field's mask once
+// shifted down, and how many low bits of an 8-bit channel do not fit in it.
+struct TChannelField {
+    unsigned Shift = 0;
+    std::uint32_t Mask = 0;
+    unsigned Loss = 0;
+
+    explicit TChannelField(std::uint32_t mask)
+        : Shift(static_cast<unsigned>(std::countr_zero(mask))), Mask(mask >> Shift),
+          Loss(static_cast<unsigned>(std::max(8 - std::countr_one(Mask), 0))) {}
+
+    std::uint32_t Blended(std::uint32_t dest, std::uint32_t inverseAlpha,
+                          std::uint32_t sourceChannel) const {
+        return Blend((dest >> Shift) & Mask, inverseAlpha, sourceChannel >> Loss) << Shift;
+    }
+};
+
+// Runs pixel(source word, destination pixel address) for every source word
+// that is not 0, row by row.
+template <int BytesPerPixel, typename TBlendPixel>
+void ForEachDrawnPixel(const TAlphaBlend& blend, TBlendPixel pixel) {
+    for (int row = 0; row < blend.Height; ++row) {
+        const std::uint8_t* source = blend.Source + row * blend.SourcePitch;
+        std::uint8_t* dest = blend.Dest + row * blend.DestPitch;
+        for (int column = 0; column < blend.Width; ++column) {
+            const std::uint32_t word = Load32(source + 4 * column);
+            if (word != 0)
+                pixel(word, dest + BytesPerPixel * column);
+        }
+    }
+}
+
+void Blend32(const TAlphaBlend& blend) {
+    ForEachDrawnPixel<4>(blend, [](std::uint32_t s, std::uint8_t* dest) {
+        const std::uint32_t inverse = 255 - (s >> 24);
+        const std::uint32_t d = Load32(dest);
+        const std::uint32_t red = Blend(d >> 16 & 0xFF, inverse, s >> 16 & 0xFF);
+        const std::uint32_t green = Blend(d >> 8 & 0xFF, inverse, s >> 8 & 0xFF);
+        const std::uint32_t blue = Blend(d & 0xFF, inverse, s & 0xFF);
+        Store32(dest, (red << 16) + (green << 8) + blue);
+    });
+}
+
+void Blend24(const TAlphaBlend& blend) {
+    ForEachDrawnPixel<3>(blend, [](std::uint32_t s, std::uint8_t* dest) {
+        const std::uint32_t inverse = 255 - (s >> 24);
+        dest[0] = static_cast<std::uint8_t>(Blend(dest[0], inverse, s & 0xFF));
+        dest[1] = static_cast<std::uint8_t>(Blend(dest[1], inverse, s >> 8 & 0xFF));
+        dest[2] = static_cast<std::uint8_t>(Blend(dest[2], inverse, s >> 16 & 0xFF));
+    });
+}
+
+void Blend16(const TAlphaBlend& blend, const TDDPixelFormat& format) {
+    const TChannelField red(format.RedMask);
+    const TChannelField green(format.GreenMask);
+    const TChannelField blue(format.BlueMask);
+    ForEachDrawnPixel<2>(blend, [&](std::uint32_t s, std::uint8_t* dest) {
+        const std::uint32_t inverse = 255 - (s >> 24);
+        const std::uint32_t d = Load16(dest);
+        Store16(dest, red.Blended(d, inverse, s >> 16 & 0xFF) +
+                          green.Blended(d, inverse, s >> 8 & 0xFF) +
+                          blue.Blended(d, inverse, s & 0xFF));
+    });
+}
+
+} // namespace
+
+bool BlendPremultiplied(const TAlphaBlend& blend, const TDDPixelFormat& destFormat) {
+    if (destFormat.Flags & DDPF_FOURCC)
+        return false;
+    switch (destFormat.RGBBitCount) {
+    case 16:
+        if (!destFormat.RedMask || !destFormat.GreenMask || !destFormat.BlueMask)
+            return false;
+        Blend16(blend, destFormat);
+        return true;
+    case 24:
+        Blend24(blend);
+        return true;
+    case 32:
+        Blend32(blend);
+        return true;
+    default:
+        return false;
+    }
+}

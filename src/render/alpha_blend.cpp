@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <tuple>
 
 // Pixels are read and written as little-endian words, as the surface service
 // and the bitmaps keep them.
@@ -43,7 +44,7 @@ struct TChannelField {
     std::uint32_t Mask = 0;
     unsigned Loss = 0;
 
-    explicit TChannelField(std::uint32_t mask)
+    constexpr explicit TChannelField(std::uint32_t mask)
         : Shift(static_cast<unsigned>(std::countr_zero(mask))), Mask(mask >> Shift),
           Loss(static_cast<unsigned>(std::max(8 - std::countr_one(Mask), 0))) {}
 
@@ -51,6 +52,25 @@ struct TChannelField {
                           std::uint32_t sourceChannel) const {
         return Blend((dest >> Shift) & Mask, inverseAlpha, sourceChannel >> Loss) << Shift;
     }
+    std::uint32_t Opaque(std::uint32_t sourceChannel) const {
+        return (sourceChannel >> Loss) << Shift;
+    }
+};
+
+// The three fields of a 16-bit format, worked out once per call.
+struct TRuntimeFields {
+    TChannelField Red;
+    TChannelField Green;
+    TChannelField Blue;
+};
+
+// The fields of the common formats, known when compiling: constant shifts
+// make the inner loop of those formats a good deal faster.
+template <std::uint32_t RedMask, std::uint32_t GreenMask, std::uint32_t BlueMask>
+struct TConstantFields {
+    static constexpr TChannelField Red{RedMask};
+    static constexpr TChannelField Green{GreenMask};
+    static constexpr TChannelField Blue{BlueMask};
 };
 
 // Runs pixel(source word, destination pixel address) for every source word
@@ -71,6 +91,10 @@ void ForEachDrawnPixel(const TAlphaBlend& blend, TBlendPixel pixel) {
 void Blend32(const TAlphaBlend& blend) {
     ForEachDrawnPixel<4>(blend, [](std::uint32_t s, std::uint8_t* dest) {
         const std::uint32_t inverse = 255 - (s >> 24);
+        if (inverse == 0) {
+            Store32(dest, s & 0xFFFFFF);
+            return;
+        }
         const std::uint32_t d = Load32(dest);
         const std::uint32_t red = Blend(d >> 16 & 0xFF, inverse, s >> 16 & 0xFF);
         const std::uint32_t green = Blend(d >> 8 & 0xFF, inverse, s >> 8 & 0xFF);
@@ -82,23 +106,45 @@ void Blend32(const TAlphaBlend& blend) {
 void Blend24(const TAlphaBlend& blend) {
     ForEachDrawnPixel<3>(blend, [](std::uint32_t s, std::uint8_t* dest) {
         const std::uint32_t inverse = 255 - (s >> 24);
+        if (inverse == 0) {
+            std::memcpy(dest, &s, 3);
+            return;
+        }
         dest[0] = static_cast<std::uint8_t>(Blend(dest[0], inverse, s & 0xFF));
         dest[1] = static_cast<std::uint8_t>(Blend(dest[1], inverse, s >> 8 & 0xFF));
         dest[2] = static_cast<std::uint8_t>(Blend(dest[2], inverse, s >> 16 & 0xFF));
     });
 }
 
-void Blend16(const TAlphaBlend& blend, const TDDPixelFormat& format) {
-    const TChannelField red(format.RedMask);
-    const TChannelField green(format.GreenMask);
-    const TChannelField blue(format.BlueMask);
-    ForEachDrawnPixel<2>(blend, [&](std::uint32_t s, std::uint8_t* dest) {
+template <typename TFields>
+void Blend16(const TAlphaBlend& blend, TFields fields) {
+    ForEachDrawnPixel<2>(blend, [fields](std::uint32_t s, std::uint8_t* dest) {
+        const std::uint32_t red = s >> 16 & 0xFF;
+        const std::uint32_t green = s >> 8 & 0xFF;
+        const std::uint32_t blue = s & 0xFF;
         const std::uint32_t inverse = 255 - (s >> 24);
+        if (inverse == 0) {
+            Store16(dest,
+                    fields.Red.Opaque(red) + fields.Green.Opaque(green) + fields.Blue.Opaque(blue));
+            return;
+        }
         const std::uint32_t d = Load16(dest);
-        Store16(dest, red.Blended(d, inverse, s >> 16 & 0xFF) +
-                          green.Blended(d, inverse, s >> 8 & 0xFF) +
-                          blue.Blended(d, inverse, s & 0xFF));
+        Store16(dest, fields.Red.Blended(d, inverse, red) +
+                          fields.Green.Blended(d, inverse, green) +
+                          fields.Blue.Blended(d, inverse, blue));
     });
+}
+
+void Blend16(const TAlphaBlend& blend, const TDDPixelFormat& format) {
+    const auto masks = std::tuple(format.RedMask, format.GreenMask, format.BlueMask);
+    if (masks == std::tuple(0xF800u, 0x07E0u, 0x001Fu))
+        Blend16(blend, TConstantFields<0xF800, 0x07E0, 0x001F>{});
+    else if (masks == std::tuple(0x7C00u, 0x03E0u, 0x001Fu))
+        Blend16(blend, TConstantFields<0x7C00, 0x03E0, 0x001F>{});
+    else
+        Blend16(blend,
+                TRuntimeFields{TChannelField(format.RedMask), TChannelField(format.GreenMask),
+                               TChannelField(format.BlueMask)});
 }
 
 } // namespace

@@ -79,7 +79,11 @@ TEST_F(TSurfaces, FromAFileScaledToTheDesiredSize) {
     CreateDisplay(TDisplayFormat::Xrgb8888, 40, 30);
     WriteBmp24(BmpFile, 2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
     std::unique_ptr<TSurface> surface;
-    ASSERT_EQ(Display.CreateSurfaceFromBitmap(surface, BmpFile.string(), 4, 4, 0), S_OK);
+    ASSERT_EQ(
+        Display.CreateSurfaceFromBitmap(surface, BmpFile.string(), 4, 4, DDSCAPS_SYSTEMMEMORY),
+        S_OK);
+    EXPECT_EQ(surface->GetDesc().Caps.Caps & (DDSCAPS_SYSTEMMEMORY | DDSCAPS_OFFSCREENPLAIN),
+              DDSCAPS_SYSTEMMEMORY | DDSCAPS_OFFSCREENPLAIN);
 
     const TPixelGrid pixels = ReadPixels(surface->GetInterface().Get());
     ASSERT_EQ(pixels.Width, 4);

@@ -64,8 +64,8 @@ struct TRuntimeFields {
     TChannelField Blue;
 };
 
-// The fields of the common formats, known when compiling: constant shifts
-// make the inner loop of those formats a good deal faster.
+// The fields of the common formats, known when compiling, so that their
+// inner loops shift by constants.
 template <std::uint32_t RedMask, std::uint32_t GreenMask, std::uint32_t BlueMask>
 struct TConstantFields {
     static constexpr TChannelField Red{RedMask};

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -116,7 +117,11 @@ TEST_P(TextOutput, LeavesEverythingElseAsItWas) {
     EXPECT_TRUE(TextOutA(Dc, 500, 5, "Ход"));
     EXPECT_TRUE(TextOutA(Dc, -500, -500, "Ход"));
     EXPECT_EQ(Target.Snapshot(), before);
-    EXPECT_FALSE(TextOutA(Dc, 1 << 30, 0, "Ход"));
+    for (const int far :
+         {1 << 30, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_FALSE(TextOutA(Dc, far, 0, "Ход")) << far;
+        EXPECT_FALSE(TextOutA(Dc, 0, far, "Ход")) << far;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, TextOutput, testing::ValuesIn(DrawableFormats()),

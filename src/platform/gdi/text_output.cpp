@@ -8,8 +8,8 @@
 
 bool TextOutA(TDeviceContext* dc, int x, int y, std::string_view text) {
     const auto view = ViewOf(dc);
-    if (!view || !GuiApplicationRunning() || std::abs(x) > CoordinateLimit ||
-        std::abs(y) > CoordinateLimit)
+    if (!view || !GuiApplicationRunning() || std::llabs(x) > CoordinateLimit ||
+        std::llabs(y) > CoordinateLimit)
         return false;
     const QString string = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const QFont font = QtFontOf(dc->Font);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -115,6 +116,19 @@ TEST_P(PixelDrawing, FillsWithTheDesktopButtonFace) {
     FillRect(Dc, 0, 0, 6, 4, GetSysColorBrush(COLOR_BTNFACE));
     TTestTarget reference(1, 1, GetParam().Format);
     EXPECT_EQ(GetPixel(Dc, 5, 3), SetPixel(&reference.Dc, 0, 0, expected));
+}
+
+// A pen wider than any target covers the target around the line; its width
+// must not overflow the area that is painted.
+TEST_P(PixelDrawing, DrawsPensWiderThanAnyCoordinate) {
+    for (const int width : {1 << 28, std::numeric_limits<int>::max()}) {
+        Target.FillRaw(0);
+        SelectObject(Dc, CreatePen(PS_SOLID, width, White));
+        MoveToEx(Dc, 2, 1);
+        EXPECT_TRUE(LineTo(Dc, 3, 2)) << width;
+        EXPECT_EQ(Picture(White), std::vector<std::string>(4, "######")) << width;
+        EXPECT_TRUE(Target.GuardsIntact());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PixelDrawing, testing::ValuesIn(DrawableFormats()),

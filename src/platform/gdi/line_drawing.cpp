@@ -46,15 +46,17 @@ void DrawThinLine(const TTargetView& view, const TLine& line, std::uint32_t pixe
     }
 }
 
+// A pen wider than any coordinate covers as much as one of that limit; a
+// wider reach would overflow the painted area's coordinates.
 void DrawWideLine(const TTargetView& view, const TLine& line, const TPen& pen) {
-    const int reach = pen.Width;
+    const int reach = int(std::min<std::int64_t>(pen.Width, CoordinateLimit));
     const QRect area =
         QRect(QPoint(int(std::min(line.X0, line.X1)), int(std::min(line.Y0, line.Y1))),
               QPoint(int(std::max(line.X0, line.X1)), int(std::max(line.Y0, line.Y1))))
             .adjusted(-reach, -reach, reach, reach);
     PaintWithQt(view, area, [&](QPainter& painter) {
         painter.setPen(
-            QPen(QtColorOf(pen.Color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            QPen(QtColorOf(pen.Color), reach, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawLine(QPoint(int(line.X0), int(line.Y0)), QPoint(int(line.X1), int(line.Y1)));
     });
 }

@@ -97,6 +97,36 @@ TEST_F(TDrawSurface, AColourKeyedSourceLeavesKeyPixelsOfTheBackBuffer) {
     EXPECT_EQ(ReadPixels(BackBuffer()), expected);
 }
 
+class TColorKeyedBitmap : public TRenderTest,
+                          public ::testing::WithParamInterface<TDisplayFormat> {};
+
+// The eye overlay's way: a bitmap drawn onto a surface and keyed with a GDI
+// colour, both converted to the display's format, must agree on the key in
+// every format, or a keyed copy shows the key colour.
+TEST_P(TColorKeyedBitmap, LeavesTheBackBufferWhereTheBitmapHasTheKeyColour) {
+    CreateDisplay(GetParam(), 4, 2);
+    std::unique_ptr<TSurface> overlay = MakeSurface(4, 1);
+    const TBitmapPtr bitmap = MakeBitmap(4, 1, 24, {0xFF0000, 0x102030, 0xFF0000, 0xFFFFFF});
+    ASSERT_EQ(overlay->CopyBitmap(bitmap.get(), 0, 0, 0, 0), S_OK);
+    ASSERT_EQ(overlay->SetColorKey(Rgb(255, 0, 0)), S_OK);
+    const TPixelGrid drawn = ReadPixels(overlay->GetInterface().Get());
+    const std::uint32_t background = drawn.At(1, 0) ^ 0x1;
+    FillSurface(BackBuffer(), background);
+
+    ASSERT_EQ(Display.DrawSurface(0, 1, overlay.get(), nullptr), S_OK);
+    const TPixelGrid shown = ReadPixels(BackBuffer());
+    EXPECT_EQ(shown.At(0, 1), background);
+    EXPECT_EQ(shown.At(1, 1), drawn.At(1, 0));
+    EXPECT_EQ(shown.At(2, 1), background);
+    EXPECT_EQ(shown.At(3, 1), drawn.At(3, 0));
+    EXPECT_EQ(shown.At(0, 0), background);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TColorKeyedBitmap,
+                         ::testing::Values(TDisplayFormat::Rgb565, TDisplayFormat::Rgb555,
+                                           TDisplayFormat::Rgb888, TDisplayFormat::Xrgb8888),
+                         [](const auto& info) { return FormatName(info.param); });
+
 TEST_F(TDrawSurface, NeedsASourceAndABackBuffer) {
     EXPECT_EQ(Display.DrawSurface(0, 0, nullptr, nullptr), E_INVALIDARG);
     Display.ReleaseDevice();

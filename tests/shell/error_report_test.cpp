@@ -15,12 +15,15 @@ TEST(ReportError, ShowsTheStepAndTheCodeTextInAStopBoxOwnedByTheMainWindow) {
     const TMessageBoxCapture capture;
     formMain.ReportError(E_POINTER, "SetColorKey");
     formMain.ReportError(E_FAIL, "InitDirectDraw");
-    ASSERT_EQ(capture.Boxes.size(), 2u);
+    formMain.setWindowTitle(QStringLiteral("Тумбики 2"));
+    formMain.ReportError(E_FAIL, "InitDirectDraw");
+    ASSERT_EQ(capture.Boxes.size(), 3u);
     EXPECT_EQ(capture.Boxes[0].Text, "SetColorKey: \rUnrecognized Error");
     EXPECT_EQ(capture.Boxes[0].Caption, "Тумбики");
     EXPECT_EQ(capture.Boxes[0].Owner, &formMain);
     EXPECT_EQ(capture.Boxes[0].Type, MB_ICONERROR | MB_OK);
     EXPECT_EQ(capture.Boxes[1].Text, "InitDirectDraw: \rGeneric failure.");
+    EXPECT_EQ(capture.Boxes[2].Caption, "Тумбики 2") << "the window's current caption";
 }
 
 TEST(ReportError, TheTextJoinsStepColonSpaceCarriageReturnAndCodeText) {
@@ -40,13 +43,14 @@ struct TShownBox {
     int Buttons = 0;
     bool Modal = false;
     QWidget* Parent = nullptr;
+    Qt::TextFormat Format = Qt::AutoText;
 };
 
 } // namespace
 
 // Reads the box the call opens and presses its OK, with a deadline so that a
 // box that never opens cannot hang the test.
-TEST(MessageBox, ShowsAModalStopBoxWithOkOnlyAndBreaksTheLineAtALoneCarriageReturn) {
+TEST(MessageBox, ShowsAModalStopBoxWithOkOnlyAndTheTextAsWrittenBrokenAtALoneCarriageReturn) {
     TFormMain formMain;
     auto* shown = new TShownBox;
     auto* timer = new QTimer;
@@ -59,17 +63,19 @@ TEST(MessageBox, ShowsAModalStopBoxWithOkOnlyAndBreaksTheLineAtALoneCarriageRetu
         timer->stop();
         if (!box)
             return;
-        *shown = {box->text(),    box->windowTitle(),
-                  box->icon(),    static_cast<int>(box->buttons().size()),
-                  box->isModal(), box->parentWidget()};
+        *shown = {box->text(),      box->windowTitle(),
+                  box->icon(),      static_cast<int>(box->buttons().size()),
+                  box->isModal(),   box->parentWidget(),
+                  box->textFormat()};
         box->button(QMessageBox::Ok)->click();
     });
     timer->start(10);
     const int answer =
-        MessageBoxA(&formMain, "Step: \rWhat went wrong", "Тумбики", MB_ICONERROR | MB_OK);
+        MessageBoxA(&formMain, "<b>Step</b>: \rWhat went wrong", "Тумбики", MB_ICONERROR | MB_OK);
     delete timer;
     EXPECT_EQ(answer, IDOK);
-    EXPECT_EQ(shown->Text, QStringLiteral("Step: \nWhat went wrong"));
+    EXPECT_EQ(shown->Text, QStringLiteral("<b>Step</b>: \nWhat went wrong"));
+    EXPECT_EQ(shown->Format, Qt::PlainText) << "markup is shown as written";
     EXPECT_EQ(shown->Title, QStringLiteral("Тумбики"));
     EXPECT_EQ(shown->Icon, QMessageBox::Critical);
     EXPECT_EQ(shown->Buttons, 1);

@@ -41,6 +41,9 @@ int MessageBoxA(QWidget* owner, const char* text, const char* caption, std::uint
     QMessageBox box(icon == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(caption ? caption : ""), ShownText(text), QMessageBox::Ok,
                     owner);
+    // Shown as written: Qt would take a first line that looks like markup for
+    // rich text and drop the line breaks.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
     return IDOK;
 }

@@ -151,6 +151,29 @@ TEST(BmpDecoder, RearrangesBitFieldsIntoTheUsualWordWithTheirAlpha) {
     EXPECT_EQ(Word(*pixels, 0, 0), 0x280A141Eu);
 }
 
+// Without an alpha mask the fourth byte means nothing to the file; it is
+// kept where the masks already put the word in the usual order, so such a
+// file reads like the same pixels without bit fields.
+TEST(BmpDecoder, KeepsTheFourthByteOnlyOfBitFieldsInTheUsualOrder) {
+    struct TCase {
+        std::vector<std::uint32_t> Masks;
+        std::uint32_t Word;
+    };
+    for (const TCase& c : {TCase{{0xFF0000, 0x00FF00, 0x0000FF}, 0x80102030},
+                           TCase{{0x0000FF, 0x00FF00, 0xFF0000}, 0x00302010}}) {
+        TBmpContent content;
+        content.Width = 1;
+        content.Height = 1;
+        content.BitCount = 32;
+        content.Compression = 3;
+        content.Masks = c.Masks;
+        content.Rows = {Words({0x80102030})};
+        const auto pixels = Decode(content);
+        ASSERT_TRUE(pixels);
+        EXPECT_EQ(Word(*pixels, 0, 0), c.Word) << c.Masks[0];
+    }
+}
+
 // Each case spoils a valid file in one way; all must fail cleanly.
 TEST(BmpDecoder, RefusesMalformedFiles) {
     using TSpoil = std::function<void(std::vector<std::uint8_t>&)>;

@@ -3,6 +3,8 @@
 #include "search_corpus.h"
 
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,10 +19,12 @@ std::string Describe(const TMovePath& path) {
     return text.str();
 }
 
+// Scores in full precision: the game's search must give them exactly.
 std::string Describe(const TMoveCandidate& candidate) {
     std::ostringstream text;
-    text << "piece " << candidate.PieceIndex << " to " << candidate.DestX << "," << candidate.DestY
-         << " score " << candidate.Score << " " << Describe(candidate.Path);
+    text << std::setprecision(std::numeric_limits<double>::max_digits10) << "piece "
+         << candidate.PieceIndex << " to " << candidate.DestX << "," << candidate.DestY << " score "
+         << candidate.Score << " " << Describe(candidate.Path);
     return text.str();
 }
 

@@ -179,3 +179,28 @@ TEST(NewGame, ClearsTheOldGame) {
     EXPECT_EQ(game.TurnLength, 0);
     EXPECT_EQ(game.Settings.Level, 2);
 }
+
+// The pointer, the path list and the animation timers belong to the play in
+// progress, which goes on across a new game.
+TEST(NewGame, LeavesThePointerPathsAndTimersAsTheyWere) {
+    TGame game = NewGameWithHome(4, 2);
+    game.HoverX = 3;
+    game.HoverY = 4;
+    game.FindPaths(4, 2);
+    const int pathCount = game.Paths.Count();
+    ASSERT_GT(pathCount, 0);
+    game.ChosenPath = 1;
+    game.StepFrame = 7;
+    game.BouncePhase = 5;
+    game.BlinkTimer = -2;
+
+    game.NewGame();
+
+    EXPECT_EQ(game.HoverX, 3);
+    EXPECT_EQ(game.HoverY, 4);
+    EXPECT_EQ(game.Paths.Count(), pathCount);
+    EXPECT_EQ(game.ChosenPath, 1);
+    EXPECT_EQ(game.StepFrame, 7);
+    EXPECT_EQ(game.BouncePhase, 5);
+    EXPECT_EQ(game.BlinkTimer, -2);
+}

@@ -1,5 +1,6 @@
 #include "computer_player.h"
 #include "move_search.h"
+#include "path_points.h"
 #include "reference_search.h"
 #include "search_corpus.h"
 
@@ -24,13 +25,6 @@ struct TExpectedCandidate {
     std::vector<TPoint> Path;
     double Score;
 };
-
-std::vector<TPoint> PointsOf(const TMovePath& path) {
-    std::vector<TPoint> points;
-    for (int k = 1; k <= path.PointCount; ++k)
-        points.push_back(path.Points[k]);
-    return points;
-}
 
 void ExpectCandidates(const TCandidateList& candidates,
                       const std::vector<TExpectedCandidate>& expected) {
@@ -82,7 +76,6 @@ TSearchPosition BlockedPosition() {
 
 } // namespace
 
-void PrintTo(const TPoint& point, std::ostream* os);
 void PrintTo(const TBestMove& entry, std::ostream* os) {
     *os << "{candidate " << entry.CandidateIndex << ", rating " << entry.Rating << "}";
 }

@@ -1,5 +1,6 @@
 #include "game_state.h"
 #include "move_rules.h"
+#include "path_points.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -8,13 +9,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<TPoint> PointsOf(const TMovePath& path) {
-    std::vector<TPoint> points;
-    for (int k = 1; k <= path.PointCount; ++k)
-        points.push_back(path.Points[k]);
-    return points;
-}
 
 TGame GameWithPieces(std::initializer_list<TPoint> cells, int side = 1) {
     TGame game;
@@ -37,10 +31,6 @@ void ExpectPaths(const TGame& game, const std::vector<ExpectedPath>& expected) {
 }
 
 } // namespace
-
-void PrintTo(const TPoint& point, std::ostream* os) {
-    *os << "(" << point.X << "," << point.Y << ")";
-}
 
 class WorkedExample : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,24 @@ TEST(ProbeCommandLine, RejectsBadArgumentsWithTheUsage) {
     const TRun empty = Probe({"paths", "4", "4"}, FourByTwoOpening);
     EXPECT_EQ(empty.Status, 2);
     EXPECT_EQ(empty.Err, "tumbiki-probe: no piece on 4,4\n");
+}
+
+// Stands for a full disk: every write fails.
+class TFullDisk : public std::streambuf {
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(ProbeOutput, AnAnswerThatCannotBeWrittenIsAFailure) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"choose"}, std::vector<std::string>{"paths", "4", "2"}}) {
+        std::istringstream in(FourByTwoOpening);
+        TFullDisk disk;
+        std::ostream out(&disk);
+        std::ostringstream err;
+        EXPECT_EQ(RunProbe(arguments, in, out, err), 1) << arguments[0];
+        EXPECT_EQ(err.str(), "tumbiki-probe: cannot write the answer\n") << arguments[0];
+    }
 }
 
 // Whatever the input, the probe answers or refuses with status 2; the

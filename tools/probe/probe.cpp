@@ -99,6 +99,14 @@ int Paths(const TProbeInput& input, TPoint piece, std::ostream& out, std::ostrea
     return 0;
 }
 
+// An answer lost to a full disk must not pass for success.
+int Written(std::ostream& out, std::ostream& err) {
+    if (out.flush())
+        return 0;
+    err << "tumbiki-probe: cannot write the answer\n";
+    return 1;
+}
+
 } // namespace
 
 int RunProbe(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
@@ -114,8 +122,11 @@ int RunProbe(const std::vector<std::string>& arguments, std::istream& in, std::o
         err << "tumbiki-probe: " << error << '\n';
         return 2;
     }
-    if (command->Paths)
-        return Paths(*input, command->Piece, out, err);
-    Choose(*input, *command, out);
-    return 0;
+    if (command->Paths) {
+        if (const int status = Paths(*input, command->Piece, out, err); status != 0)
+            return status;
+    } else {
+        Choose(*input, *command, out);
+    }
+    return Written(out, err);
 }

@@ -142,6 +142,8 @@ TEST(ProbeInput, RejectsBadInputNamingTheLine) {
         {"given twice", home + sides + home, "line 4: 'home' given again (first on line 1)"},
         {"targets missing", home + sides, "end of input: no 'targets' line"},
         {"empty input", "", "end of input: no 'home' line"},
+        {"control bytes", home + std::string("\x1b[2J\0\x7f 1\n", 9),
+         "line 2: unknown word '\\x1b[2J\\x00\\x7f'"},
     };
     for (const TCase& test : cases) {
         const TRun run = Probe({"choose"}, test.Input);

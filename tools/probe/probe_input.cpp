@@ -15,12 +15,28 @@ struct TLine {
     std::vector<std::string> Words;
 };
 
+// The message quotes words of the input: control bytes in them are written
+// as \xNN, so that they cannot act on the terminal.
+std::string Printable(const std::string& text) {
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            printable += c;
+            continue;
+        }
+        constexpr const char* Hex = "0123456789abcdef";
+        printable += {'\\', 'x', Hex[byte >> 4], Hex[byte & 0xf]};
+    }
+    return printable;
+}
+
 // Thrown while reading and caught in ReadProbeInput: the first fault ends the
 // reading.
 struct TBadInput {
     TBadInput(int line, const std::string& message)
-        : Text("line " + std::to_string(line) + ": " + message) {}
-    explicit TBadInput(const std::string& message) : Text(message) {}
+        : Text("line " + std::to_string(line) + ": " + Printable(message)) {}
+    explicit TBadInput(const std::string& message) : Text(Printable(message)) {}
     std::string Text;
 };
 

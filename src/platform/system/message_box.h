@@ -7,7 +7,8 @@
 class QWidget;
 
 // The platform's message box over Qt: a modal box owned by a window. Texts are
-// UTF-8; a carriage return on its own breaks the line.
+// UTF-8 and shown as written, never as markup; a carriage return on its own
+// breaks the line.
 
 inline constexpr std::uint32_t MB_OK = 0x0;
 inline constexpr std::uint32_t MB_ICONERROR = 0x10;

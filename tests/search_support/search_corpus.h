@@ -3,7 +3,6 @@
 #include "pseudo_random.h"
 #include "search_position.h"
 
-#include <string>
 #include <vector>
 
 // Positions for testing and timing the computer player's search. All are

@@ -1,0 +1,146 @@
+#include "scene.h"
+
+#include "gdi/color.h"
+#include "gdi/fonts.h"
+
+#include <string>
+
+namespace {
+
+constexpr TColorRef EyeTransparent = Rgb(255, 0, 0);
+// What the back buffer is cleared to when the surface gives no pixel value
+// for grey: mid-grey at 24 and 32 bits.
+constexpr std::uint32_t RawGrey = 0x808080;
+
+} // namespace
+
+TScene::TScene(TGame& game, TDirectDrawCreateEx* directDrawCreateEx, TErrorReporter& reporter)
+    : Game(game), DirectDrawCreateEx(directDrawCreateEx), Reporter(reporter) {}
+
+TScene::~TScene() {
+    ReleaseGraphics();
+}
+
+THResult TScene::InitGraphics(TPresentationWindow* window) {
+    ReleaseGraphics();
+    Window = window;
+    // Text falls back to another font when the bundled one cannot be had.
+    InstallBundledFonts();
+    Display = std::make_unique<TDisplay>(DirectDrawCreateEx);
+    THResult result = Display->CreateWindowedDisplay(window, BackBufferWidth, BackBufferHeight);
+    if (Failed(result)) {
+        Reporter.ReportError(result, "CreateWindowedDisplay");
+        return result;
+    }
+    result = CreateSurfaces();
+    if (Failed(result))
+        return result;
+    ClearBackground();
+    SetAllDirty();
+    GraphicsReady = true;
+    return S_OK;
+}
+
+THResult TScene::CreateSurfaces() {
+    THResult result = Display->CreateSurfaceFromBitmap(MarksSurface, MarksBitmap, MarksSize.Width,
+                                                       MarksSize.Height, DDSCAPS_VIDEOMEMORY);
+    if (Succeeded(result))
+        result = Display->CreateSurfaceFromBitmap(TilesSurface, TilesBitmap, TilesSize.Width,
+                                                  TilesSize.Height, DDSCAPS_VIDEOMEMORY);
+    if (Failed(result)) {
+        Reporter.ReportError(result, "CreateSurfaceFromBitmap");
+        return result;
+    }
+    result = LoadPoseSheets();
+    if (Failed(result)) {
+        Reporter.ReportError(result, "LoadImageA");
+        return result;
+    }
+    result = Display->CreateSurfaceFromBitmap(EyeSurface, EyeBitmap, EyeSheetSize.Width,
+                                              EyeSheetSize.Height, DDSCAPS_VIDEOMEMORY);
+    if (Failed(result)) {
+        Reporter.ReportError(result, "CreateSurfaceFromBitmap");
+        return result;
+    }
+    result = EyeSurface->SetColorKey(EyeTransparent);
+    if (Failed(result))
+        Reporter.ReportError(result, "SetColorKey");
+    return result;
+}
+
+// The sheets are part of the program, so a missing one is a broken build or
+// exhausted memory: without it the pieces would silently vanish.
+THResult TScene::LoadPoseSheets() {
+    for (int pose = 0; pose < PoseCount; ++pose) {
+        const std::string name = PoseSheetPrefix + std::to_string(pose);
+        TBitmapPtr& sheet = PoseSheets[std::size_t(pose)];
+        sheet.reset(LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0,
+                               LR_CREATEDIBSECTION));
+        if (!sheet)
+            return E_FAIL;
+    }
+    return S_OK;
+}
+
+// The raw value 0x808080 is grey only at 24 and 32 bits; the surface knows
+// its own format's grey.
+void TScene::ClearBackground() {
+    std::uint32_t grey =
+        MarksSurface->ColorToPixel(Rgb(BackgroundGrey, BackgroundGrey, BackgroundGrey));
+    if (grey == CLR_INVALID)
+        grey = RawGrey;
+    Display->ClearBackBuffer(grey);
+}
+
+void TScene::SetAllDirty() {
+    for (TBoardCell& cell : Game.Board.Cells)
+        cell.Dirty = true;
+}
+
+void TScene::ReleaseGraphics() {
+    GraphicsReady = false;
+    MarksSurface.reset();
+    TilesSurface.reset();
+    for (TBitmapPtr& sheet : PoseSheets)
+        sheet.reset();
+    EyeSurface.reset();
+    Display.reset();
+}
+
+// The back buffer's memory came back undefined, so the whole picture is
+// drawn anew.
+THResult TScene::RestoreGraphics() {
+    if (!Display || !MarksSurface || !TilesSurface || !EyeSurface)
+        return E_POINTER;
+    const TComPtr<IDirectDraw7> directDraw = Display->GetDirectDrawInterface();
+    THResult result = directDraw ? directDraw->RestoreAllSurfaces() : E_POINTER;
+    if (Succeeded(result))
+        result = MarksSurface->LoadBitmapFromName(MarksBitmap, MarksSize.Width, MarksSize.Height);
+    if (Succeeded(result))
+        result = TilesSurface->LoadBitmapFromName(TilesBitmap, TilesSize.Width, TilesSize.Height);
+    if (Succeeded(result))
+        result = EyeSurface->LoadBitmapFromName(EyeBitmap, EyeSheetSize.Width, EyeSheetSize.Height);
+    if (Succeeded(result)) {
+        ClearBackground();
+        SetAllDirty();
+    }
+    return result;
+}
+
+bool TScene::PresentFrame() {
+    if (DrawFrame() != DDERR_SURFACELOST)
+        return true;
+    if (Failed(RestoreGraphics())) {
+        ReleaseGraphics();
+        const THResult result = InitGraphics(Window);
+        if (Failed(result)) {
+            // Nothing may be drawn with the failed display while the box is
+            // open and its message loop delivers timer ticks.
+            ReleaseGraphics();
+            Reporter.ReportError(result, "InitDirectDraw");
+            return false;
+        }
+    }
+    DrawFrame();
+    return true;
+}

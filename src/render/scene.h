@@ -1,0 +1,69 @@
+#pragma once
+
+#include "display.h"
+#include "error_reporter.h"
+#include "game_state.h"
+#include "sprite_sheets.h"
+#include "surface.h"
+
+#include <array>
+#include <memory>
+
+// The picture of a game: the display with its back buffer, the surfaces and
+// piece sheets it is drawn from, and the drawing and presentation of each
+// frame. Only cells whose Dirty flag is set are redrawn; the back buffer
+// keeps everything else from earlier frames.
+class TScene final {
+public:
+    TScene(TGame& game, TDirectDrawCreateEx* directDrawCreateEx, TErrorReporter& reporter);
+    ~TScene();
+    TScene(const TScene&) = delete;
+    TScene& operator=(const TScene&) = delete;
+
+    // Creates the display in window and loads every bitmap; the whole board
+    // is then dirty. The first failing step is reported and its code
+    // returned. The window must outlive the scene's graphics.
+    THResult InitGraphics(TPresentationWindow* window);
+    // Frees the surfaces, the piece sheets and then the display.
+    void ReleaseGraphics();
+    // Draws the status strip (while StatusDirty) and the dirty cells into the
+    // back buffer and shows it; the presentation's result, or 0 when there
+    // are no usable graphics.
+    THResult DrawFrame();
+    // After surface loss: gets the surfaces' memory back and refills them.
+    THResult RestoreGraphics();
+    // Draws and shows the next frame, recovering lost surfaces by restoring
+    // them, else by creating all graphics anew. False when even that failed:
+    // the failure has been reported twice and the program must end.
+    [[nodiscard]] bool PresentFrame();
+
+    // None before InitGraphics and after ReleaseGraphics.
+    TDisplay* GetDisplay() const { return Display.get(); }
+
+private:
+    THResult CreateSurfaces();
+    THResult LoadPoseSheets();
+    void ClearBackground();
+    void SetAllDirty();
+
+    void DrawCellBackground(int x, int y);
+    void DrawOwnPiece(int x, int y);
+    void DrawNeighbourParts(int x, int y);
+    void DrawPiecePart(int px, int py, int x, int y);
+    void DrawEyeOverlay(int x, int y);
+    bool DrawCell(int x, int y);
+
+    TGame& Game;
+    TDirectDrawCreateEx* DirectDrawCreateEx;
+    TErrorReporter& Reporter;
+    TPresentationWindow* Window = nullptr;
+    // Set only once every step of InitGraphics succeeded: a display whose
+    // creation failed is never drawn with.
+    bool GraphicsReady = false;
+
+    std::unique_ptr<TDisplay> Display;
+    std::unique_ptr<TSurface> MarksSurface;
+    std::unique_ptr<TSurface> TilesSurface;
+    std::unique_ptr<TSurface> EyeSurface;
+    std::array<TBitmapPtr, PoseCount> PoseSheets;
+};

@@ -1,18 +1,199 @@
 #include "form_main.h"
 
+#include "about_form.h"
+#include "client_view.h"
 #include "error_report.h"
+#include "local_clock.h"
+#include "play_controller.h"
+#include "setup_form.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QLayout>
-#include <QWidget>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent) {
+TFormMain::TFormMain(TDirectDrawCreateEx* directDrawCreateEx, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      Client(new TClientView({ClientWidth, ClientHeight}, this)), Menu(this),
+      MainTimer(new QTimer(this)), SetupForm(new TSetupForm(this)), AboutForm(new TAboutForm(this)),
+      Cursors(Client), Scene(NewScene(Game, directDrawCreateEx, *this)),
+      Play(new TPlayController(Game, *this, LocalTimeOfDay)) {
+    setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Тумбики"));
-    auto* client = new QWidget(this);
-    client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    setCentralWidget(Client);
+    // The client area alone decides the window's size; the user cannot
+    // resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    MainTimer->setObjectName(QStringLiteral("MainTimer"));
+    MainTimer->setInterval(FrameInterval);
+    MainTimer->setTimerType(Qt::PreciseTimer);
+    connect(MainTimer, &QTimer::timeout, this, &TFormMain::MainTimerTimer);
+    ConnectMenu();
+    ConnectClient();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::TPlayDeleter::operator()(TPlayController* play) const {
+    delete play;
+}
+
+void TFormMain::ConnectMenu() {
+    for (QMenu* menu : {Menu.GameMenu, Menu.HelpMenu}) {
+        connect(menu, &QMenu::aboutToShow, this, &TFormMain::PauseFrames);
+        connect(menu, &QMenu::aboutToHide, this, &TFormMain::ResumeFrames);
+    }
+    const auto command = [this](QAction* item, auto handler) {
+        connect(item, &QAction::triggered, this, [this, handler] { Forward(handler); });
+    };
+    command(Menu.StartMenu, [this] { Play->StartMenuClick(); });
+    command(Menu.SkipMenu, [this] { Play->SkipMenuClick(); });
+    command(Menu.GameOverMenu, [this] { Play->GameOverMenuClick(); });
+    command(Menu.CmpGameMenu, [this] { Play->CmpGameMenuClick(); });
+    command(Menu.SetupMenu, [this] { SetupMenuClick(); });
+    command(Menu.CloseMenu, [this] { CloseMenuClick(); });
+    command(Menu.AboutMenu, [this] { AboutMenuClick(); });
+}
+
+void TFormMain::ConnectClient() {
+    Client->OnPaint = [this] { FormPaint(); };
+    Client->OnMouseMove = [this](int x, int y) {
+        Forward([&] { Play->FormMouseMove(x, y, Client->width(), Client->height()); });
+    };
+    Client->OnMouseDown = [this](int x, int y) {
+        Forward([&] { Play->FormMouseDown(x, y, Client->width(), Client->height()); });
+    };
+}
+
+template <typename TCommand>
+void TFormMain::Forward(TCommand command) {
+    if (!InputBlocked)
+        command();
 }
 
 void TFormMain::ReportError(THResult code, std::string_view step) {
     ShowErrorReport(this, windowTitle().toStdString(), code, step);
+}
+
+void TFormMain::SetCursorSlot(int slot) {
+    Cursors.SetCursorSlot(slot);
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (Shown || event->spontaneous())
+        return;
+    Shown = true;
+    FormShow();
+}
+
+void TFormMain::FormShow() {
+    Game.NewGame();
+    if (const THResult result = InitGraphics(); result != 0) {
+        ReportError(result, "InitDirectDraw");
+        EndProgram();
+        return;
+    }
+    CenterOnScreen();
+    MainTimer->start();
+    if (Game.HumanSide == 2)
+        Play->ComputerMove();
+}
+
+void TFormMain::CenterOnScreen() {
+    const QRect screenArea = screen()->geometry();
+    const QSize frame = frameGeometry().size();
+    move(screenArea.left() + (screenArea.width() - frame.width()) / 2,
+         screenArea.top() + (screenArea.height() - frame.height()) / 2);
+}
+
+void TFormMain::FormPaint() {
+    if (HasDisplay())
+        PresentFrame();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    if (!Closed)
+        FormClose();
+    Closed = true;
+    QMainWindow::closeEvent(event);
+}
+
+void TFormMain::FormClose() {
+    MainTimer->stop();
+    ReleaseGraphics();
+    showMinimized();
+}
+
+void TFormMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    TrackWindowRect();
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    TrackWindowRect();
+}
+
+void TFormMain::keyReleaseEvent(QKeyEvent* event) {
+    Forward([&] { Play->FormKeyUp(event->key()); });
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TFormMain::MainTimerTimer() {
+    InputBlocked = true;
+    Play->MainTimerTimer();
+    InputBlocked = false;
+}
+
+void TFormMain::PauseFrames() {
+    if (HasDisplay())
+        MainTimer->stop();
+}
+
+void TFormMain::ResumeFrames() {
+    if (HasDisplay())
+        MainTimer->start();
+}
+
+void TFormMain::SetupMenuClick() {
+    if (Game.GamePhase != PhaseWaitingForHuman)
+        return;
+    TGameSettings& settings = Game.Settings;
+    MainTimer->stop();
+    SetupForm->HomeXSizeComboBox->setCurrentIndex(settings.HomeWidth - 1);
+    SetupForm->HomeYSizeComboBox->setCurrentIndex(settings.HomeHeight - 1);
+    SetupForm->LevelComboBox->setCurrentIndex(settings.Level - 1);
+    SetupForm->exec();
+    MainTimer->start();
+    if (!SetupForm->Accepted)
+        return;
+    settings.HomeWidth = SetupForm->HomeXSizeComboBox->currentIndex() + 1;
+    settings.HomeHeight = SetupForm->HomeYSizeComboBox->currentIndex() + 1;
+    settings.Level = SetupForm->LevelComboBox->currentIndex() + 1;
+    Play->StartMenuClick();
+}
+
+void TFormMain::CloseMenuClick() {
+    close();
+}
+
+void TFormMain::AboutMenuClick() {
+    MainTimer->stop();
+    AboutForm->exec();
+    MainTimer->start();
+}
+
+// Asking the loop to end does not stop the caller. The request is posted, so
+// it also ends a loop that has yet to start, as at start-up.
+void TFormMain::EndProgram() {
+    MainTimer->stop();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

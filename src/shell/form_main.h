@@ -1,25 +1,104 @@
 #pragma once
 
-#include "direct_draw_results.h"
+#include "cursor_slots.h"
+#include "direct_draw.h"
+#include "error_reporter.h"
 #include "game_state.h"
+#include "main_menu.h"
+#include "play_host.h"
 
 #include <QMainWindow>
+#include <memory>
 #include <string_view>
 
-// The main window: owns the game and forwards the window's events to it.
-class TFormMain : public QMainWindow {
+class QTimer;
+class TAboutForm;
+class TClientView;
+class TPlayController;
+class TScene;
+class TSetupForm;
+
+// The main window: owns the game, its play control and its picture, and
+// forwards the window's events, the menu's commands and the frame timer to
+// them. Play control and the picture are each reached from a source file
+// of their own (form_main.cpp and form_main_graphics.cpp): their headers
+// are kept apart.
+class TFormMain : public QMainWindow, public TPlayHost, public TErrorReporter {
     Q_OBJECT
 
 public:
-    explicit TFormMain(QWidget* parent = nullptr);
+    explicit TFormMain(TDirectDrawCreateEx* directDrawCreateEx = nullptr,
+                       QWidget* parent = nullptr);
+    ~TFormMain() override;
 
     static constexpr int ClientWidth = 404;
     static constexpr int ClientHeight = 434;
+    static constexpr int FrameInterval = 40; // milliseconds
 
     // Tells the user which step failed and why, in an error box under the
     // window's caption. Changes nothing else: the caller decides what follows.
-    void ReportError(THResult code, std::string_view step);
+    void ReportError(THResult code, std::string_view step) override;
+    void PresentFrame() override;
+    void SetCursorSlot(int slot) override;
+
+    void SetupMenuClick();
+    void CloseMenuClick();
+    void AboutMenuClick();
+
+    TGame& GetGame() { return Game; }
+    // The display exists from the first showing until the window closes.
+    bool HasDisplay() const;
+    int CurrentCursorSlot() const { return Cursors.CurrentSlot(); }
+
+    TClientView* const Client;
+    TMainMenu Menu;
+    QTimer* const MainTimer;
+    TSetupForm* const SetupForm;
+    TAboutForm* const AboutForm;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    void ConnectMenu();
+    void ConnectClient();
+    void FormShow();
+    THResult InitGraphics();
+    void ReleaseGraphics();
+    void FormPaint();
+    void FormClose();
+    void MainTimerTimer();
+    void CenterOnScreen();
+    void TrackWindowRect();
+    // The frame timer stops while a menu or a dialog runs a loop of its own,
+    // but only while there are graphics to animate.
+    void PauseFrames();
+    void ResumeFrames();
+    void EndProgram();
+    template <typename TCommand>
+    void Forward(TCommand command);
+
+    struct TSceneDeleter {
+        void operator()(TScene* scene) const;
+    };
+    struct TPlayDeleter {
+        void operator()(TPlayController* play) const;
+    };
+    static std::unique_ptr<TScene, TSceneDeleter>
+    NewScene(TGame& game, TDirectDrawCreateEx* directDrawCreateEx, TErrorReporter& reporter);
+
     TGame Game;
+    TCursorSlots Cursors;
+    std::unique_ptr<TScene, TSceneDeleter> Scene;
+    std::unique_ptr<TPlayController, TPlayDeleter> Play;
+    bool Shown = false;
+    bool Closed = false;
+    // Set for the length of a tick: input that reaches the window meanwhile,
+    // from a box the tick opened, is dropped as the disabled window it stands
+    // for would drop it, without greying the menu.
+    bool InputBlocked = false;
 };

@@ -1,14 +1,21 @@
 #include "direct_draw_library.h"
 #include "form_main.h"
+#include "gdi/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     // Loaded before any window exists and freed after the last is gone.
     const TDirectDrawLoader directDraw;
+    // Whole device pixels per scene pixel keep the picture crisp.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Тумбики"));
-    TFormMain formMain;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/MAINICON.png")));
+    InstallBundledFonts();
+    TFormMain formMain(directDraw.DirectDrawCreateEx);
     formMain.show();
     return QApplication::exec();
 }

@@ -1,0 +1,40 @@
+#include "dialog_style.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QPalette>
+
+namespace {
+
+// Moving a hidden dialog to where it stands marks it as placed, so its next
+// showing keeps that place instead of centring it over the owner again.
+class TPlaceKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            dialog->move(dialog->pos());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SetUpDialog(QDialog* dialog, int clientWidth, int clientHeight) {
+    // "MS Sans Serif" is rare on Linux; the condensed face keeps the labels
+    // inside the widths the layout gives them.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setPixelSize(11);
+    dialog->setFont(font);
+    dialog->setBackgroundRole(QPalette::Button);
+    dialog->setAutoFillBackground(true);
+    dialog->setFixedSize(clientWidth, clientHeight);
+    dialog->setModal(true);
+    dialog->installEventFilter(new TPlaceKeeper(dialog));
+}

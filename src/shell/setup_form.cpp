@@ -1,0 +1,75 @@
+#include "setup_form.h"
+
+#include "dialog_style.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QComboBox* AddList(QWidget* parent, const char* name, const QStringList& items, int selected,
+                   QRect place) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->addItems(items);
+    list->setCurrentIndex(selected);
+    list->setGeometry(place);
+    return list;
+}
+
+// No button is a default one, so Enter in a list confirms nothing.
+QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setGeometry(place);
+    return button;
+}
+
+} // namespace
+
+TSetupForm::TSetupForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("SetupForm"));
+    setWindowTitle(QStringLiteral("Настройки игры"));
+    SetUpDialog(this, 248, 129);
+    const QStringList sizes{"1", "2", "3", "4"};
+    HomeSizeLabel = AddLabel(this, "HomeSizeLabel", "Размер домика:", {8, 8, 83, 13});
+    HomeXSizeLabel = AddLabel(this, "HomeXSizeLabel", "по горизонтали:", {112, 8, 82, 13});
+    HomeYSizeLabel = AddLabel(this, "HomeYSizeLabel", "по вертикали:", {112, 32, 71, 13});
+    LevelLabel = AddLabel(this, "LevelLabel", "Уровень компьютера:", {8, 64, 113, 13});
+    // Created in the tab order: the two sizes, the level, then the buttons.
+    HomeXSizeComboBox = AddList(this, "HomeXSizeComboBox", sizes, 3, {200, 8, 41, 21});
+    HomeYSizeComboBox = AddList(this, "HomeYSizeComboBox", sizes, 1, {200, 32, 41, 21});
+    LevelComboBox = AddList(this, "LevelComboBox", {"новичок", "любитель", "профессионал"}, 2,
+                            {128, 64, 113, 21});
+    OkButton = AddButton(this, "OkButton", QStringLiteral("OK"), {48, 96, 75, 25});
+    CancelButton = AddButton(this, "CancelButton", QStringLiteral("Отмена"), {128, 96, 75, 25});
+    connect(OkButton, &QPushButton::clicked, this, &TSetupForm::OkButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TSetupForm::CancelButtonClick);
+}
+
+// Every showing starts unconfirmed; Esc and the close box leave it so.
+void TSetupForm::showEvent(QShowEvent* event) {
+    Accepted = false;
+    QDialog::showEvent(event);
+}
+
+void TSetupForm::OkButtonClick() {
+    Accepted = true;
+    accept();
+}
+
+void TSetupForm::CancelButtonClick() {
+    reject();
+}

@@ -1,0 +1,135 @@
+#include "modal_driver.h"
+#include "setup_form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TControlCase {
+    const char* Name;
+    QRect Place;
+    QString Text; // a label's text or a button's caption; empty for a list
+};
+
+QRect PlaceOf(const TSetupForm& form, const char* name) {
+    const auto* control = form.findChild<QWidget*>(QLatin1String(name));
+    return control ? control->geometry() : QRect();
+}
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+} // namespace
+
+TEST(SetupForm, HasItsCaptionSizeAndControlsInTheirPlaces) {
+    const TSetupForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Настройки игры"));
+    EXPECT_EQ(form.size(), QSize(248, 129));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the border cannot resize it";
+    const TControlCase cases[] = {
+        {"HomeSizeLabel", {8, 8, 83, 13}, "Размер домика:"},
+        {"HomeXSizeLabel", {112, 8, 82, 13}, "по горизонтали:"},
+        {"HomeYSizeLabel", {112, 32, 71, 13}, "по вертикали:"},
+        {"LevelLabel", {8, 64, 113, 13}, "Уровень компьютера:"},
+        {"HomeXSizeComboBox", {200, 8, 41, 21}, ""},
+        {"HomeYSizeComboBox", {200, 32, 41, 21}, ""},
+        {"LevelComboBox", {128, 64, 113, 21}, ""},
+        {"OkButton", {48, 96, 75, 25}, "OK"},
+        {"CancelButton", {128, 96, 75, 25}, "Отмена"},
+    };
+    for (const TControlCase& control : cases) {
+        SCOPED_TRACE(control.Name);
+        EXPECT_EQ(PlaceOf(form, control.Name), control.Place);
+        if (const auto* label = form.findChild<QLabel*>(QLatin1String(control.Name))) {
+            EXPECT_EQ(label->text(), control.Text);
+        }
+        if (const auto* button = form.findChild<QPushButton*>(QLatin1String(control.Name))) {
+            EXPECT_EQ(button->text(), control.Text);
+        }
+    }
+    EXPECT_EQ(form.OkButton->text(), QLatin1String("OK")) << "Latin letters";
+}
+
+TEST(SetupForm, ListsArePureListsSelectingTheDefaults) {
+    const TSetupForm form;
+    const QStringList sizes{"1", "2", "3", "4"};
+    EXPECT_EQ(Items(form.HomeXSizeComboBox), sizes);
+    EXPECT_EQ(Items(form.HomeYSizeComboBox), sizes);
+    EXPECT_EQ(Items(form.LevelComboBox), (QStringList{"новичок", "любитель", "профессионал"}));
+    EXPECT_EQ(form.HomeXSizeComboBox->currentIndex(), 3);
+    EXPECT_EQ(form.HomeYSizeComboBox->currentIndex(), 1);
+    EXPECT_EQ(form.LevelComboBox->currentIndex(), 2);
+    for (const QComboBox* list :
+         {form.HomeXSizeComboBox, form.HomeYSizeComboBox, form.LevelComboBox})
+        EXPECT_FALSE(list->isEditable());
+}
+
+TEST(SetupForm, TabOrderRunsThroughTheListsThenTheButtons) {
+    TSetupForm form;
+    const QWidget* order[] = {form.HomeXSizeComboBox, form.HomeYSizeComboBox, form.LevelComboBox,
+                              form.OkButton, form.CancelButton};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        EXPECT_EQ(order[i]->nextInFocusChain(), order[i + 1]) << i;
+}
+
+namespace {
+
+struct TCloseCase {
+    const char* Name;
+    std::function<void(TSetupForm&)> Close;
+    bool Accepted;
+};
+
+} // namespace
+
+// Every way out closes the dialog; only OK confirms it, and a showing after
+// a confirmed one starts unconfirmed again.
+TEST(SetupForm, OnlyTheOkButtonSetsAccepted) {
+    const TCloseCase cases[] = {
+        {"OK", [](TSetupForm& form) { form.OkButton->click(); }, true},
+        {"Отмена", [](TSetupForm& form) { form.CancelButton->click(); }, false},
+        {"Esc", [](TSetupForm& form) { QTest::keyClick(&form, Qt::Key_Escape); }, false},
+        {"close box", [](TSetupForm& form) { form.close(); }, false},
+    };
+    TSetupForm form;
+    form.Accepted = true;
+    for (const TCloseCase& way : cases) {
+        SCOPED_TRACE(way.Name);
+        bool wasAcceptedWhenShown = true;
+        const bool acted = WithModal([&] { form.exec(); },
+                                     [&](QWidget*) {
+                                         wasAcceptedWhenShown = form.Accepted;
+                                         way.Close(form);
+                                     });
+        EXPECT_TRUE(acted);
+        EXPECT_FALSE(wasAcceptedWhenShown);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.Accepted, way.Accepted);
+    }
+}
+
+TEST(SetupForm, EnterInAListConfirmsNothing) {
+    TSetupForm form;
+    bool stillOpen = false;
+    WithModal([&] { form.exec(); },
+              [&](QWidget*) {
+                  form.LevelComboBox->setFocus();
+                  QTest::keyClick(form.LevelComboBox, Qt::Key_Return);
+                  QTest::keyClick(form.LevelComboBox, Qt::Key_Enter);
+                  stillOpen = form.isVisible();
+                  form.CancelButton->click();
+              });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(form.Accepted);
+    EXPECT_FALSE(form.OkButton->isDefault());
+    EXPECT_FALSE(form.OkButton->autoDefault());
+    EXPECT_FALSE(form.CancelButton->autoDefault());
+}

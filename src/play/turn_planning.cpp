@@ -24,12 +24,12 @@ void TPlayController::PlanTurn(int fromFacing, int toFacing) {
     int n = 0;
     // A facing outside the cycle (no piece) has nothing to turn from or to.
     if (f >= 0 && t >= 0) {
-        const bool direct = std::abs(t - f) < 4;
+        // The way round is chosen once: going the long way wraps past the
+        // end of the cycle, where comparing again would turn back.
+        const int size = static_cast<int>(FacingCycle.size());
+        const int step = std::abs(t - f) < 4 ? (t > f ? 1 : -1) : (t >= f ? -1 : 1);
         while (f != t) {
-            if (direct)
-                f += t > f ? 1 : -1;
-            else
-                f = t >= f ? (f + 7) % 8 : (f + 1) % 8;
+            f = (f + step + size) % size;
             ++n;
             Game.TurnSteps[n] = FacingCycle[static_cast<std::size_t>(f)];
         }

@@ -28,9 +28,6 @@ TFormMain::TFormMain(TDirectDrawCreateEx* directDrawCreateEx, QWidget* parent)
     // The client area alone decides the window's size; the user cannot
     // resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
     MainTimer->setObjectName(QStringLiteral("MainTimer"));
     MainTimer->setInterval(FrameInterval);
     MainTimer->setTimerType(Qt::PreciseTimer);

@@ -88,6 +88,35 @@ TEST_F(FormMainTest, AboutPausesTheTimerWhileItIsOpen) {
     EXPECT_TRUE(FormMain.MainTimer->isActive());
 }
 
+TEST_F(FormMainTest, AcceptedSettingsStartANewGameWithTheNewHomeAndLevel) {
+    bool pausedWhileOpen = false;
+    EXPECT_TRUE(WithModal([&] { FormMain.SetupMenuClick(); },
+                          [&](QWidget*) {
+                              pausedWhileOpen = !FormMain.MainTimer->isActive();
+                              FormMain.SetupForm->HomeXSizeComboBox->setCurrentIndex(0);
+                              FormMain.SetupForm->HomeYSizeComboBox->setCurrentIndex(0);
+                              FormMain.SetupForm->LevelComboBox->setCurrentIndex(0);
+                              FormMain.SetupForm->OkButton->click();
+                          }));
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_TRUE(FormMain.MainTimer->isActive());
+    EXPECT_EQ(Game.Settings.HomeWidth, 1);
+    EXPECT_EQ(Game.Settings.HomeHeight, 1);
+    EXPECT_EQ(Game.Settings.Level, 1);
+    EXPECT_EQ(Game.PieceCount(), 1);
+    EXPECT_EQ(Game.HumanSide, 2) << "a new game swaps the sides";
+    EXPECT_EQ(Game.GamePhase, PhaseComputerMoving) << "the computer, now first, is moving";
+}
+
+TEST_F(FormMainTest, UnchangedSettingsAcceptedStillStartANewGame) {
+    WithModal([&] { FormMain.SetupMenuClick(); },
+              [&](QWidget*) { FormMain.SetupForm->OkButton->click(); });
+    EXPECT_EQ(Game.Settings.HomeWidth, 4);
+    EXPECT_EQ(Game.Settings.HomeHeight, 2);
+    EXPECT_EQ(Game.Settings.Level, 3);
+    EXPECT_EQ(Game.HumanSide, 2);
+}
+
 TEST_F(FormMainTest, CancelledSettingsShowTheValuesInForceAndChangeNothing) {
     Game.Settings = {2, 3, 1};
     const TGrid8<std::int8_t> board = Game.PieceBoard;

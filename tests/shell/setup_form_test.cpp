@@ -50,6 +50,7 @@ TEST(SetupForm, HasItsCaptionSizeAndControlsInTheirPlaces) {
         EXPECT_EQ(PlaceOf(form, control.Name), control.Place);
         if (const auto* label = form.findChild<QLabel*>(QLatin1String(control.Name))) {
             EXPECT_EQ(label->text(), control.Text);
+            EXPECT_LE(label->sizeHint().width(), control.Place.width()) << "the text fits";
         }
         if (const auto* button = form.findChild<QPushButton*>(QLatin1String(control.Name))) {
             EXPECT_EQ(button->text(), control.Text);

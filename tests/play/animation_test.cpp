@@ -158,6 +158,21 @@ TEST_F(ComputerTurnAnimation, CompactDataShowsTheDestinationFromTheStart) {
     EXPECT_EQ(Game.HumanPieces[1], (TCellPos{1, 3}));
 }
 
+TEST_F(ComputerTurnAnimation, FinishForMeBooksTheHumansListAtTheStartToo) {
+    RunUntilIdle();
+    Place({{1, 2}}, {{8, 8}});
+    Play.CmpGameMenuClick();
+    ASSERT_EQ(Game.GamePhase, PhaseHumanMoving);
+    EXPECT_EQ(Game.HumanPieces[1], (TCellPos{1, 1}));
+    EXPECT_EQ(Game.PieceBoard(1, 1), Game.HumanSide);
+    EXPECT_EQ(Game.PieceBoard(1, 2), 0);
+    EXPECT_EQ(Game.Board(1, 2).Owner, Game.HumanSide);
+    RunUntilIdle();
+    EXPECT_EQ(Game.Board(1, 1).Owner, Game.HumanSide);
+    EXPECT_EQ(Game.HumanPieces[1], (TCellPos{1, 1}));
+    ExpectConsistent(Game);
+}
+
 class Blinking : public TPlayTest {};
 
 TEST_F(Blinking, QuietBoardPresentsOnlyWhenEyesCloseAndOpen) {

@@ -112,7 +112,7 @@ void TFormMain::CenterOnScreen() {
 }
 
 void TFormMain::FormPaint() {
-    if (HasDisplay())
+    if (GetDisplay())
         PresentFrame();
 }
 
@@ -151,12 +151,12 @@ void TFormMain::MainTimerTimer() {
 }
 
 void TFormMain::PauseFrames() {
-    if (HasDisplay())
+    if (GetDisplay())
         MainTimer->stop();
 }
 
 void TFormMain::ResumeFrames() {
-    if (HasDisplay())
+    if (GetDisplay())
         MainTimer->start();
 }
 

@@ -14,6 +14,7 @@
 class QTimer;
 class TAboutForm;
 class TClientView;
+class TDisplay;
 class TPlayController;
 class TScene;
 class TSetupForm;
@@ -46,8 +47,9 @@ public:
     void AboutMenuClick();
 
     TGame& GetGame() { return Game; }
-    // The display exists from the first showing until the window closes.
-    bool HasDisplay() const;
+    // The display exists from the first showing until the window closes;
+    // nullptr before and after.
+    const TDisplay* GetDisplay() const;
     int CurrentCursorSlot() const { return Cursors.CurrentSlot(); }
 
     TClientView* const Client;

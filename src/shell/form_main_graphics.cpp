@@ -12,8 +12,8 @@ void TFormMain::TSceneDeleter::operator()(TScene* scene) const {
     delete scene;
 }
 
-bool TFormMain::HasDisplay() const {
-    return Scene->GetDisplay() != nullptr;
+const TDisplay* TFormMain::GetDisplay() const {
+    return Scene->GetDisplay();
 }
 
 THResult TFormMain::InitGraphics() {

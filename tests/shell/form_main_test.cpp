@@ -1,6 +1,7 @@
 #include "client_view.h"
 #include "direct_draw_library.h"
 #include "form_main.h"
+#include "form_main_fixture.h"
 #include "message_box.h"
 #include "modal_driver.h"
 #include "setup_form.h"
@@ -13,30 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A shown main window over the surface service beside the test program.
-class FormMainTest : public testing::Test {
-protected:
-    void SetUp() override {
-        FormMain.show();
-        ASSERT_TRUE(FormMain.HasDisplay());
-    }
-
-    const TDirectDrawLoader Loader;
-    TFormMain FormMain{Loader.DirectDrawCreateEx};
-    TGame& Game = FormMain.GetGame();
-};
-
-// Runs the application's loop until it ends by itself or, failing that,
-// after a deadline; the loop's exit code, 1 when the deadline ended it.
-int RunLoopBriefly() {
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
-    return QApplication::exec();
-}
-
-} // namespace
 
 TEST_F(FormMainTest, StartsTheFirstGameWithTheHumanMovingFirstAndTheTimerRunning) {
     EXPECT_EQ(Game.HumanSide, 1);
@@ -152,7 +129,7 @@ TEST_F(FormMainTest, SettingsOpenNothingWhileAMoveRuns) {
 
 TEST_F(FormMainTest, ClosingReleasesTheGraphicsOnceMinimisesAndLeavesMenusAlone) {
     FormMain.close();
-    EXPECT_FALSE(FormMain.HasDisplay());
+    EXPECT_EQ(FormMain.GetDisplay(), nullptr);
     EXPECT_TRUE(FormMain.isMinimized());
     EXPECT_FALSE(FormMain.MainTimer->isActive());
     FormMain.close();
@@ -182,6 +159,17 @@ TEST_F(FormMainTest, CursorSlotsHoldTheArrowAndThreeCopiesOfTheHand) {
     FormMain.SetCursorSlot(1);
     EXPECT_EQ(FormMain.Client->cursor().shape(), Qt::ArrowCursor);
 }
+
+namespace {
+
+// Runs the application's loop until it ends by itself or, failing that,
+// after a deadline; the loop's exit code, 1 when the deadline ended it.
+int RunLoopBriefly() {
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    return QApplication::exec();
+}
+
+} // namespace
 
 TEST(FormMainStart, AMissingSurfaceLibraryReportsTwiceAndEndsTheProgram) {
     const TDirectDrawLoader missing("NoSuchLibrary.dll");

@@ -144,7 +144,11 @@ void TFormMain::keyReleaseEvent(QKeyEvent* event) {
     QMainWindow::keyReleaseEvent(event);
 }
 
+// A box opened by a tick runs a loop that goes on delivering ticks; they
+// wait, like all other input, until the tick that opened it is over.
 void TFormMain::MainTimerTimer() {
+    if (InputBlocked)
+        return;
     InputBlocked = true;
     Play->MainTimerTimer();
     InputBlocked = false;

@@ -101,6 +101,6 @@ private:
     bool Closed = false;
     // Set for the length of a tick: input that reaches the window meanwhile,
     // from a box the tick opened, is dropped as the disabled window it stands
-    // for would drop it, without greying the menu.
+    // for would drop it, without greying the menu; ticks do not nest.
     bool InputBlocked = false;
 };

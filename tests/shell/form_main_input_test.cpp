@@ -1,9 +1,14 @@
 #include "client_view.h"
+#include "direct_draw_test_control.h"
 #include "display.h"
 #include "form_main_fixture.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
-#include <QTime>
+#include <QTimer>
 
 namespace {
 
@@ -62,4 +67,62 @@ TEST_F(FormMainTest, TicksRunWhileTheTimerIsOn) {
     const int blinkTimer = Game.BlinkTimer;
     QTest::qWait(3 * TFormMain::FrameInterval);
     EXPECT_NE(Game.BlinkTimer, blinkTimer) << "the blink countdown moves every tick";
+}
+
+namespace {
+
+IDirectDrawTestControl* TestControl(const TDirectDrawLoader& loader) {
+    using TGetControl = IDirectDrawTestControl* (*)();
+    return reinterpret_cast<TGetControl>(
+        GetProcAddress(loader.DirectDrawLibrary, "DirectDrawTestControl"))();
+}
+
+} // namespace
+
+// The display changes mode and the graphics cannot be made again: the first
+// tick that presents a frame shows two error boxes. A click that reaches the
+// window while they are open, as one queued before them would, is dropped,
+// no other tick runs, and the program is asked to end.
+TEST_F(FormMainTest, InputDuringATickIsDroppedAndAFailedRecoveryEndsTheProgram) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormMain));
+    QCoreApplication::processEvents();
+    IDirectDrawTestControl* control = TestControl(Loader);
+    control->ChangeDisplayMode(TDisplayFormat::Rgb565);
+    control->FailCall(TDirectDrawOperation::DirectDrawCreateEx, 1, E_FAIL);
+    QStringList texts;
+    QList<int> selectedDuringBoxes;
+    QList<int> blinkTimerDuringBoxes;
+    // The boxes run loops of their own, inside the tick: only a timer reaches
+    // them. Each is left open for a few frame intervals.
+    QElapsedTimer openFor;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!openFor.isValid()) {
+            openFor.start();
+            blinkTimerDuringBoxes << Game.BlinkTimer;
+            QTest::mouseClick(FormMain.Client, Qt::LeftButton, {}, CellCentre(8, 7));
+        }
+        if (openFor.elapsed() < 4 * TFormMain::FrameInterval)
+            return;
+        openFor.invalidate();
+        selectedDuringBoxes << Game.ActiveX;
+        blinkTimerDuringBoxes << Game.BlinkTimer;
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    const bool ended = QTest::qWaitFor([&] { return texts.size() == 2; }, 5000);
+    control->Reset();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(texts[0], QStringLiteral("CreateWindowedDisplay: \nGeneric failure."));
+    EXPECT_EQ(texts[1], QStringLiteral("InitDirectDraw: \nGeneric failure."));
+    EXPECT_EQ(selectedDuringBoxes, (QList<int>{0, 0}));
+    ASSERT_EQ(blinkTimerDuringBoxes.size(), 4);
+    EXPECT_EQ(blinkTimerDuringBoxes[0], blinkTimerDuringBoxes[1]) << "no tick inside the tick";
+    EXPECT_EQ(blinkTimerDuringBoxes[2], blinkTimerDuringBoxes[3]);
+    EXPECT_FALSE(FormMain.MainTimer->isActive());
+    EXPECT_EQ(FormMain.GetDisplay(), nullptr);
 }

@@ -134,3 +134,28 @@ TEST(SetupForm, EnterInAListConfirmsNothing) {
     EXPECT_FALSE(form.OkButton->autoDefault());
     EXPECT_FALSE(form.CancelButton->autoDefault());
 }
+
+// Centred over its owner the first time, then where the user left it.
+TEST(SetupForm, KeepsItsPlaceBetweenShowings) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 500, 400);
+    owner.show();
+    TSetupForm form(&owner);
+    QPoint firstCentre;
+    WithModal([&] { form.exec(); },
+              [&](QWidget*) {
+                  firstCentre = form.geometry().center();
+                  // As the window manager moves it: not a place the program chose.
+                  form.move(form.pos() + QPoint(40, 30));
+                  form.setAttribute(Qt::WA_Moved, false);
+                  form.CancelButton->click();
+              });
+    EXPECT_LE((firstCentre - owner.geometry().center()).manhattanLength(), 4);
+    QPoint secondCentre;
+    WithModal([&] { form.exec(); },
+              [&](QWidget*) {
+                  secondCentre = form.geometry().center();
+                  form.CancelButton->click();
+              });
+    EXPECT_EQ(secondCentre, firstCentre + QPoint(40, 30));
+}

@@ -48,7 +48,7 @@ void TFormMain::ConnectMenu() {
         connect(menu, &QMenu::aboutToHide, this, &TFormMain::ResumeFrames);
     }
     const auto command = [this](QAction* item, auto handler) {
-        connect(item, &QAction::triggered, this, [this, handler] { Forward(handler); });
+        connect(item, &QAction::triggered, this, [this, handler] { RunAlone(handler); });
     };
     command(Menu.StartMenu, [this] { Play->StartMenuClick(); });
     command(Menu.SkipMenu, [this] { Play->SkipMenuClick(); });
@@ -62,17 +62,20 @@ void TFormMain::ConnectMenu() {
 void TFormMain::ConnectClient() {
     Client->OnPaint = [this] { FormPaint(); };
     Client->OnMouseMove = [this](int x, int y) {
-        Forward([&] { Play->FormMouseMove(x, y, Client->width(), Client->height()); });
+        RunAlone([&] { Play->FormMouseMove(x, y, Client->width(), Client->height()); });
     };
     Client->OnMouseDown = [this](int x, int y) {
-        Forward([&] { Play->FormMouseDown(x, y, Client->width(), Client->height()); });
+        RunAlone([&] { Play->FormMouseDown(x, y, Client->width(), Client->height()); });
     };
 }
 
-template <typename TCommand>
-void TFormMain::Forward(TCommand command) {
-    if (!InputBlocked)
-        command();
+template <typename THandler>
+void TFormMain::RunAlone(THandler handler) {
+    if (Busy)
+        return;
+    Busy = true;
+    handler();
+    Busy = false;
 }
 
 void TFormMain::ReportError(THResult code, std::string_view step) {
@@ -88,7 +91,7 @@ void TFormMain::showEvent(QShowEvent* event) {
     if (Shown || event->spontaneous())
         return;
     Shown = true;
-    FormShow();
+    RunAlone([this] { FormShow(); });
 }
 
 void TFormMain::FormShow() {
@@ -113,7 +116,7 @@ void TFormMain::CenterOnScreen() {
 
 void TFormMain::FormPaint() {
     if (GetDisplay())
-        PresentFrame();
+        RunAlone([this] { PresentFrame(); });
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
@@ -140,18 +143,12 @@ void TFormMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormMain::keyReleaseEvent(QKeyEvent* event) {
-    Forward([&] { Play->FormKeyUp(event->key()); });
+    RunAlone([&] { Play->FormKeyUp(event->key()); });
     QMainWindow::keyReleaseEvent(event);
 }
 
-// A box opened by a tick runs a loop that goes on delivering ticks; they
-// wait, like all other input, until the tick that opened it is over.
 void TFormMain::MainTimerTimer() {
-    if (InputBlocked)
-        return;
-    InputBlocked = true;
-    Play->MainTimerTimer();
-    InputBlocked = false;
+    RunAlone([this] { Play->MainTimerTimer(); });
 }
 
 void TFormMain::PauseFrames() {

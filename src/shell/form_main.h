@@ -81,8 +81,14 @@ private:
     void PauseFrames();
     void ResumeFrames();
     void EndProgram();
-    template <typename TCommand>
-    void Forward(TCommand command);
+    // Runs a handler of input, a tick or a paint's frame unless another is
+    // running: a handler that opens a box or a dialog runs a loop that goes
+    // on delivering input, ticks and paints, and none of them may act on a
+    // game or graphics the handler is halfway through. What arrives
+    // meanwhile is dropped, as by the disabled window it stands for, but
+    // nothing is greyed out.
+    template <typename THandler>
+    void RunAlone(THandler handler);
 
     struct TSceneDeleter {
         void operator()(TScene* scene) const;
@@ -99,8 +105,5 @@ private:
     std::unique_ptr<TPlayController, TPlayDeleter> Play;
     bool Shown = false;
     bool Closed = false;
-    // Set for the length of a tick: input that reaches the window meanwhile,
-    // from a box the tick opened, is dropped as the disabled window it stands
-    // for would drop it, without greying the menu; ticks do not nest.
-    bool InputBlocked = false;
+    bool Busy = false; // a handler runs: see RunAlone
 };

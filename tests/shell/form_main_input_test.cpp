@@ -79,50 +79,70 @@ IDirectDrawTestControl* TestControl(const TDirectDrawLoader& loader) {
 
 } // namespace
 
-// The display changes mode and the graphics cannot be made again: the first
-// tick that presents a frame shows two error boxes. A click that reaches the
-// window while they are open, as one queued before them would, is dropped,
-// no other tick runs, and the program is asked to end.
-TEST_F(FormMainTest, InputDuringATickIsDroppedAndAFailedRecoveryEndsTheProgram) {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormMain));
-    QCoreApplication::processEvents();
-    IDirectDrawTestControl* control = TestControl(Loader);
-    control->ChangeDisplayMode(TDisplayFormat::Rgb565);
-    control->FailCall(TDirectDrawOperation::DirectDrawCreateEx, 1, E_FAIL);
-    QStringList texts;
-    QList<int> selectedDuringBoxes;
-    QList<int> blinkTimerDuringBoxes;
-    // The boxes run loops of their own, inside the tick: only a timer reaches
-    // them. Each is left open for a few frame intervals.
-    QElapsedTimer openFor;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
+// The display changes mode and the graphics cannot be made again: the next
+// frame presented shows two error boxes. A click that reaches the window
+// while they are open, as one queued before them would, is dropped, no tick
+// runs, and the program is asked to end.
+class FailedFrameTest : public FormMainTest {
+protected:
+    void ExpectInputDroppedWhileTheFrameFails(const std::function<void()>& present) {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormMain));
+        QCoreApplication::processEvents();
+        IDirectDrawTestControl* control = TestControl(Loader);
+        control->ChangeDisplayMode(TDisplayFormat::Rgb565);
+        control->FailCall(TDirectDrawOperation::DirectDrawCreateEx, 1, E_FAIL);
+        // The boxes run loops of their own: only a timer reaches them. Each
+        // is left open for a few frame intervals.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [this] { AnswerBox(); });
+        answer.start(10);
+        present();
+        const bool ended = QTest::qWaitFor([&] { return Texts.size() == 2; }, 5000);
+        control->Reset();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(Texts[0], QStringLiteral("CreateWindowedDisplay: \nGeneric failure."));
+        EXPECT_EQ(Texts[1], QStringLiteral("InitDirectDraw: \nGeneric failure."));
+        EXPECT_EQ(SelectedDuringBoxes, (QList<int>{0, 0}));
+        ASSERT_EQ(BlinkTimerDuringBoxes.size(), 4);
+        EXPECT_EQ(BlinkTimerDuringBoxes[0], BlinkTimerDuringBoxes[1])
+            << "no tick while the box is open";
+        EXPECT_EQ(BlinkTimerDuringBoxes[2], BlinkTimerDuringBoxes[3]);
+        EXPECT_FALSE(FormMain.MainTimer->isActive());
+        EXPECT_EQ(FormMain.GetDisplay(), nullptr);
+    }
+
+private:
+    void AnswerBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (!openFor.isValid()) {
-            openFor.start();
-            blinkTimerDuringBoxes << Game.BlinkTimer;
+        if (!OpenFor.isValid()) {
+            OpenFor.start();
+            BlinkTimerDuringBoxes << Game.BlinkTimer;
             QTest::mouseClick(FormMain.Client, Qt::LeftButton, {}, CellCentre(8, 7));
         }
-        if (openFor.elapsed() < 4 * TFormMain::FrameInterval)
+        if (OpenFor.elapsed() < 4 * TFormMain::FrameInterval)
             return;
-        openFor.invalidate();
-        selectedDuringBoxes << Game.ActiveX;
-        blinkTimerDuringBoxes << Game.BlinkTimer;
-        texts << box->text();
+        OpenFor.invalidate();
+        SelectedDuringBoxes << Game.ActiveX;
+        BlinkTimerDuringBoxes << Game.BlinkTimer;
+        Texts << box->text();
         box->button(QMessageBox::Ok)->click();
+    }
+
+    QStringList Texts;
+    QList<int> SelectedDuringBoxes;
+    QList<int> BlinkTimerDuringBoxes;
+    QElapsedTimer OpenFor;
+};
+
+TEST_F(FailedFrameTest, PresentedByATick) {
+    ExpectInputDroppedWhileTheFrameFails([] {});
+}
+
+TEST_F(FailedFrameTest, PresentedByAPaint) {
+    ExpectInputDroppedWhileTheFrameFails([this] {
+        FormMain.MainTimer->stop();
+        FormMain.Client->update();
     });
-    answer.start(10);
-    const bool ended = QTest::qWaitFor([&] { return texts.size() == 2; }, 5000);
-    control->Reset();
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(texts[0], QStringLiteral("CreateWindowedDisplay: \nGeneric failure."));
-    EXPECT_EQ(texts[1], QStringLiteral("InitDirectDraw: \nGeneric failure."));
-    EXPECT_EQ(selectedDuringBoxes, (QList<int>{0, 0}));
-    ASSERT_EQ(blinkTimerDuringBoxes.size(), 4);
-    EXPECT_EQ(blinkTimerDuringBoxes[0], blinkTimerDuringBoxes[1]) << "no tick inside the tick";
-    EXPECT_EQ(blinkTimerDuringBoxes[2], blinkTimerDuringBoxes[3]);
-    EXPECT_FALSE(FormMain.MainTimer->isActive());
-    EXPECT_EQ(FormMain.GetDisplay(), nullptr);
 }

@@ -1,9 +1,8 @@
+#include "application_setup.h"
 #include "direct_draw_library.h"
 #include "form_main.h"
-#include "gdi/fonts.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     // Loaded before any window exists and freed after the last is gone.
@@ -12,9 +11,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Тумбики"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/MAINICON.png")));
-    InstallBundledFonts();
+    SetUpApplication();
     TFormMain formMain(directDraw.DirectDrawCreateEx);
     formMain.show();
     return QApplication::exec();

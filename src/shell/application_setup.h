@@ -1,0 +1,6 @@
+#pragma once
+
+// What the program sets on its application object before any window: the
+// title "Тумбики", the icon, and the bundled font standing in for the ones
+// the game asks for.
+void SetUpApplication();

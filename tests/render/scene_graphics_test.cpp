@@ -146,3 +146,32 @@ TEST_F(TRecovery, OtherPresentationFailuresChangeNothing) {
 }
 
 } // namespace
+
+namespace {
+
+struct TGreyCase {
+    const char* Name;
+    TDisplayFormat Format;
+    std::uint32_t Shown; // the grey as the window shows it
+};
+
+class TBackground : public TSceneTest, public ::testing::WithParamInterface<TGreyCase> {};
+
+// The strip is not drawn before a game sets StatusDirty, so the first fill
+// shows there.
+TEST_P(TBackground, StartsMidGreyInEveryFormat) {
+    Control().ChangeDisplayMode(GetParam().Format);
+    Game.StatusDirty = false;
+    InitAndDrawAll();
+    EXPECT_EQ(Window.Pixel(200, 10) & 0xFFFFFF, GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TBackground,
+                         ::testing::Values(TGreyCase{"Xrgb8888", TDisplayFormat::Xrgb8888,
+                                                     0x808080},
+                                           TGreyCase{"Rgb888", TDisplayFormat::Rgb888, 0x808080},
+                                           TGreyCase{"Rgb565", TDisplayFormat::Rgb565, 0x848284},
+                                           TGreyCase{"Rgb555", TDisplayFormat::Rgb555, 0x848484}),
+                         [](const auto& info) { return info.param.Name; });
+
+} // namespace

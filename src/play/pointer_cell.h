@@ -1,10 +1,7 @@
 #pragma once
 
-// The scene the back buffer holds: a status strip above the 8 by 8 board.
-inline constexpr int SceneWidth = 404;
-inline constexpr int SceneHeight = 434;
-inline constexpr int StatusStripHeight = 30;
-inline constexpr int CellPitch = 50;
+#include "scene_geometry.h"
+
 // A cell's picture starts this far inside its 50-pixel square.
 inline constexpr int CellInset = 4;
 

@@ -27,7 +27,7 @@ THResult TScene::InitGraphics(TPresentationWindow* window) {
     // Text falls back to another font when the bundled one cannot be had.
     InstallBundledFonts();
     Display = std::make_unique<TDisplay>(DirectDrawCreateEx);
-    THResult result = Display->CreateWindowedDisplay(window, BackBufferWidth, BackBufferHeight);
+    THResult result = Display->CreateWindowedDisplay(window, SceneWidth, SceneHeight);
     if (Failed(result)) {
         Reporter.ReportError(result, "CreateWindowedDisplay");
         return result;

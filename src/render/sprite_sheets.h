@@ -1,20 +1,12 @@
 #pragma once
 
 #include "geometry.h"
+#include "scene_geometry.h"
 
 #include <array>
 #include <cstdint>
 
 // Where things lie in the back buffer and in the bitmaps the scene draws from.
-
-inline constexpr int BackBufferWidth = 404;
-inline constexpr int BackBufferHeight = 434;
-inline constexpr int StatusStripHeight = 30;
-
-// Cells are CellPitch apart, but each one's tile area is TileSize square, so
-// it overlaps the next cell to the right and below.
-inline constexpr int CellPitch = 50;
-inline constexpr int TileSize = 54;
 
 constexpr TPixelPoint CellOrigin(int x, int y) {
     return {(x - 1) * CellPitch, (y - 1) * CellPitch + StatusStripHeight};

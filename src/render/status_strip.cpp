@@ -18,7 +18,7 @@ constexpr int ResultTextLeft = 190;
 void DrawLine(TDeviceContext* dc, int y, TColorRef color) {
     SelectObject(dc, CreatePen(PS_SOLID, 1, color));
     MoveToEx(dc, 0, y);
-    LineTo(dc, BackBufferWidth, y);
+    LineTo(dc, SceneWidth, y);
 }
 
 void DrawText(TDeviceContext* dc, int x, std::string_view label, std::int32_t number) {
@@ -27,7 +27,7 @@ void DrawText(TDeviceContext* dc, int x, std::string_view label, std::int32_t nu
 }
 
 void DrawStrip(TDeviceContext* dc, const TGame& game) {
-    FillRect(dc, 0, 0, BackBufferWidth, StatusStripHeight, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, 0, 0, SceneWidth, StatusStripHeight, GetSysColorBrush(COLOR_BTNFACE));
     // A sunken edge under the menu bar.
     DrawLine(dc, 0, Rgb(128, 128, 128));
     DrawLine(dc, 1, Rgb(255, 255, 255));

@@ -5,6 +5,8 @@
 #include "error_report.h"
 #include "local_clock.h"
 #include "play_controller.h"
+#include "scene.h"
+#include "scene_geometry.h"
 #include "setup_form.h"
 
 #include <QApplication>
@@ -18,10 +20,10 @@
 TFormMain::TFormMain(TDirectDrawCreateEx* directDrawCreateEx, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Client(new TClientView({ClientWidth, ClientHeight}, this)), Menu(this),
+      Client(new TClientView({SceneWidth, SceneHeight}, this)), Menu(this),
       MainTimer(new QTimer(this)), SetupForm(new TSetupForm(this)), AboutForm(new TAboutForm(this)),
-      Cursors(Client), Scene(NewScene(Game, directDrawCreateEx, *this)),
-      Play(new TPlayController(Game, *this, LocalTimeOfDay)) {
+      Cursors(Client), Scene(std::make_unique<TScene>(Game, directDrawCreateEx, *this)),
+      Play(std::make_unique<TPlayController>(Game, *this, LocalTimeOfDay)) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Тумбики"));
     setCentralWidget(Client);
@@ -38,8 +40,27 @@ TFormMain::TFormMain(TDirectDrawCreateEx* directDrawCreateEx, QWidget* parent)
 
 TFormMain::~TFormMain() = default;
 
-void TFormMain::TPlayDeleter::operator()(TPlayController* play) const {
-    delete play;
+const TDisplay* TFormMain::GetDisplay() const {
+    return Scene->GetDisplay();
+}
+
+THResult TFormMain::InitGraphics() {
+    return Scene->InitGraphics(Client);
+}
+
+void TFormMain::ReleaseGraphics() {
+    Scene->ReleaseGraphics();
+}
+
+// A failed recovery has been reported already; the program cannot go on.
+void TFormMain::PresentFrame() {
+    if (!Scene->PresentFrame())
+        EndProgram();
+}
+
+void TFormMain::TrackWindowRect() {
+    if (TDisplay* display = Scene->GetDisplay())
+        display->TrackWindowRect();
 }
 
 void TFormMain::ConnectMenu() {

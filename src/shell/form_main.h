@@ -21,9 +21,7 @@ class TSetupForm;
 
 // The main window: owns the game, its play control and its picture, and
 // forwards the window's events, the menu's commands and the frame timer to
-// them. Play control and the picture are each reached from a source file
-// of their own (form_main.cpp and form_main_graphics.cpp): their headers
-// are kept apart.
+// them.
 class TFormMain : public QMainWindow, public TPlayHost, public TErrorReporter {
     Q_OBJECT
 
@@ -32,8 +30,6 @@ public:
                        QWidget* parent = nullptr);
     ~TFormMain() override;
 
-    static constexpr int ClientWidth = 404;
-    static constexpr int ClientHeight = 434;
     static constexpr int FrameInterval = 40; // milliseconds
 
     // Tells the user which step failed and why, in an error box under the
@@ -90,19 +86,10 @@ private:
     template <typename THandler>
     void RunAlone(THandler handler);
 
-    struct TSceneDeleter {
-        void operator()(TScene* scene) const;
-    };
-    struct TPlayDeleter {
-        void operator()(TPlayController* play) const;
-    };
-    static std::unique_ptr<TScene, TSceneDeleter>
-    NewScene(TGame& game, TDirectDrawCreateEx* directDrawCreateEx, TErrorReporter& reporter);
-
     TGame Game;
     TCursorSlots Cursors;
-    std::unique_ptr<TScene, TSceneDeleter> Scene;
-    std::unique_ptr<TPlayController, TPlayDeleter> Play;
+    std::unique_ptr<TScene> Scene;
+    std::unique_ptr<TPlayController> Play;
     bool Shown = false;
     bool Closed = false;
     bool Busy = false; // a handler runs: see RunAlone

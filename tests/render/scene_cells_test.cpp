@@ -56,7 +56,7 @@ TEST_F(TSceneCells, RedrawsOnlyTheDirtyCellsTileAreas) {
     InitAndDrawAll();
     const TWindowArea drawn = Capture(TileArea(FreeX, FreeY));
     Game.StatusDirty = false;
-    Scribble({0, 0, BackBufferWidth, BackBufferHeight});
+    Scribble({0, 0, SceneWidth, SceneHeight});
 
     Draw();
     EXPECT_EQ(Window.Pixel(0, 0) & 0xFFFFFF, 0xFF00FF) << "a frame without dirty cells";
@@ -66,8 +66,8 @@ TEST_F(TSceneCells, RedrawsOnlyTheDirtyCellsTileAreas) {
     Draw();
     EXPECT_EQ(Capture(TileArea(FreeX, FreeY)), drawn);
     const TRect area = TileArea(FreeX, FreeY);
-    for (int y = 0; y < BackBufferHeight; ++y)
-        for (int x = 0; x < BackBufferWidth; ++x) {
+    for (int y = 0; y < SceneHeight; ++y)
+        for (int x = 0; x < SceneWidth; ++x) {
             const bool inside =
                 x >= area.Left && x < area.Right && y >= area.Top && y < area.Bottom;
             if (!inside) {
@@ -241,7 +241,7 @@ TEST_F(TSceneCells, RaisedPiecesLieOverTheirNeighbours) {
     const TWindowArea full = CaptureAll();
 
     for (TBoardCell* cell : {&low, &high}) {
-        Scribble({0, StatusStripHeight, BackBufferWidth, BackBufferHeight});
+        Scribble({0, StatusStripHeight, SceneWidth, SceneHeight});
         MarkAllDirty();
         cell->Dirty = false;
         Draw();
@@ -293,7 +293,7 @@ TEST_P(TEyeOverlay, CopiesTheEyesOnlyAndShowsOpenEyesOnce) {
             const bool transparent = color == 0xFF0000;
             eyePixels += transparent ? 0 : 1;
             ASSERT_EQ(Window.Pixel(x, y) & 0xFFFFFF,
-                      transparent ? before.Colors[std::size_t(y * BackBufferWidth + x)] : color)
+                      transparent ? before.Colors[std::size_t(y * SceneWidth + x)] : color)
                 << i << "," << j;
         }
     EXPECT_GT(eyePixels, 0);

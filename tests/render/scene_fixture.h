@@ -55,13 +55,13 @@ protected:
     TBoardCell& Cell(int x, int y) { return Game.Board(x, y); }
 
     TWindowArea Capture(const TRect& area) const;
-    TWindowArea CaptureAll() const { return Capture({0, 0, BackBufferWidth, BackBufferHeight}); }
+    TWindowArea CaptureAll() const { return Capture({0, 0, SceneWidth, SceneHeight}); }
     static TRect TileArea(int x, int y);
     // Paints the back buffer's part under area in a colour no picture uses.
     void Scribble(const TRect& area);
 
     TGame Game;
-    TMemoryWindow Window{{BackBufferWidth, BackBufferHeight}, {100, 50}};
+    TMemoryWindow Window{{SceneWidth, SceneHeight}, {100, 50}};
     TRecordingReporter Reporter;
     TScene Scene{Game, &DirectDrawCreateEx, Reporter};
 };

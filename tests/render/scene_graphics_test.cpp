@@ -1,6 +1,7 @@
 #include "scene_fixture.h"
 
 #include <algorithm>
+#include <ostream>
 
 namespace {
 
@@ -16,6 +17,10 @@ struct TInitFailure {
     const char* Step;
     THResult Reported; // the display answers E_FAIL for any step of its own
 };
+
+void PrintTo(const TInitFailure& failure, std::ostream* os) {
+    *os << failure.Name;
+}
 
 // The display makes the primary surface and the back buffer first; then come
 // the overlays, the tiles and the eyes.
@@ -135,7 +140,7 @@ TEST_F(TRecovery, AFailedRecreationIsReportedTwiceAndEndsTheGraphics) {
 
 TEST_F(TRecovery, OtherPresentationFailuresChangeNothing) {
     DrawBoard();
-    Scribble({0, StatusStripHeight, BackBufferWidth, BackBufferHeight});
+    Scribble({0, StatusStripHeight, SceneWidth, SceneHeight});
     Control().FailCall(TDirectDrawOperation::Blt, 1, DDERR_GENERIC);
 
     EXPECT_TRUE(Scene.PresentFrame());

@@ -27,12 +27,11 @@ std::uint32_t ColorOf(TColorRef color) {
 // The strip as it must look, painted on a bitmap: the button-face fill, a
 // grey and a white line at the top, black bold text without background.
 TWindowArea ExpectedStrip(const std::vector<TStripText>& texts) {
-    const TBitmapPtr bitmap(CreateBitmap(BackBufferWidth, StatusStripHeight, 32));
+    const TBitmapPtr bitmap(CreateBitmap(SceneWidth, StatusStripHeight, 32));
     TDeviceContext* dc = CreateCompatibleDC(nullptr);
     SelectObject(dc, bitmap.get());
-    FillRect(dc, 0, 0, BackBufferWidth, StatusStripHeight,
-             CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
-    for (int x = 0; x < BackBufferWidth; ++x) {
+    FillRect(dc, 0, 0, SceneWidth, StatusStripHeight, CreateSolidBrush(GetSysColor(COLOR_BTNFACE)));
+    for (int x = 0; x < SceneWidth; ++x) {
         SetPixel(dc, x, 0, Rgb(128, 128, 128));
         SetPixel(dc, x, 1, Rgb(255, 255, 255));
     }
@@ -41,9 +40,9 @@ TWindowArea ExpectedStrip(const std::vector<TStripText>& texts) {
     SetBkMode(dc, TRANSPARENT);
     for (const TStripText& text : texts)
         EXPECT_TRUE(TextOutA(dc, text.X, 5, text.Text));
-    TWindowArea strip{{0, 0, BackBufferWidth, StatusStripHeight}, {}};
+    TWindowArea strip{{0, 0, SceneWidth, StatusStripHeight}, {}};
     for (int y = 0; y < StatusStripHeight; ++y)
-        for (int x = 0; x < BackBufferWidth; ++x)
+        for (int x = 0; x < SceneWidth; ++x)
             strip.Colors.push_back(ColorOf(GetPixel(dc, x, y)));
     DeleteDC(dc);
     return strip;
@@ -101,7 +100,7 @@ class TStatusStripState : public TSceneTest {};
 
 TEST_F(TStatusStripState, IsLeftAloneWhileNotDirty) {
     InitAndDrawAll();
-    Scribble({0, 0, BackBufferWidth, StatusStripHeight});
+    Scribble({0, 0, SceneWidth, StatusStripHeight});
     Game.StatusDirty = false;
     Draw();
     EXPECT_EQ(Window.Pixel(50, 10) & 0xFFFFFF, 0xFF00FF);

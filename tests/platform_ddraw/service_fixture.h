@@ -104,24 +104,8 @@ protected:
     TComPtr<IDirectDraw7> DirectDraw;
 };
 
-inline std::string FormatName(TDisplayFormat format) {
-    switch (format) {
-    case TDisplayFormat::Palettized8:
-        return "Palettized8";
-    case TDisplayFormat::Rgb565:
-        return "Rgb565";
-    case TDisplayFormat::Rgb555:
-        return "Rgb555";
-    case TDisplayFormat::Rgb888:
-        return "Rgb888";
-    case TDisplayFormat::Xrgb8888:
-        break;
-    }
-    return "Xrgb8888";
-}
-
 // Names parameterised cases after their display format.
 template <typename TCase>
 std::string FormatCaseName(const ::testing::TestParamInfo<TCase>& info) {
-    return FormatName(info.param.Format);
+    return DisplayFormatName(info.param.Format);
 }

@@ -65,7 +65,7 @@ std::vector<std::uint32_t> SpriteWords(int count) {
 TEST_F(TDrawAlpha, ARectangleBlendsLikeItsPixelsOneByOne) {
     for (const TDisplayFormat format : {TDisplayFormat::Rgb565, TDisplayFormat::Rgb555,
                                         TDisplayFormat::Rgb888, TDisplayFormat::Xrgb8888}) {
-        SCOPED_TRACE(FormatName(format));
+        SCOPED_TRACE(DisplayFormatName(format));
         CreateDisplay(format, 13, 7);
         const TBitmapPtr bitmap = MakeBitmap(9, 6, 32, SpriteWords(54));
         for (int y = 0; y < 7; ++y)

@@ -125,7 +125,7 @@ TEST_P(TColorKeyedBitmap, LeavesTheBackBufferWhereTheBitmapHasTheKeyColour) {
 INSTANTIATE_TEST_SUITE_P(Formats, TColorKeyedBitmap,
                          ::testing::Values(TDisplayFormat::Rgb565, TDisplayFormat::Rgb555,
                                            TDisplayFormat::Rgb888, TDisplayFormat::Xrgb8888),
-                         [](const auto& info) { return FormatName(info.param); });
+                         [](const auto& info) { return DisplayFormatName(info.param); });
 
 TEST_F(TDrawSurface, NeedsASourceAndABackBuffer) {
     EXPECT_EQ(Display.DrawSurface(0, 0, nullptr, nullptr), E_INVALIDARG);

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, TClearBackBuffer,
                          ::testing::Values(TClearCase{TDisplayFormat::Rgb565, 0xF81F},
                                            TClearCase{TDisplayFormat::Rgb888, 0x808080},
                                            TClearCase{TDisplayFormat::Xrgb8888, 0x808080}),
-                         [](const auto& info) { return FormatName(info.param.Format); });
+                         [](const auto& info) { return DisplayFormatName(info.param.Format); });
 
 TEST_F(TPresent, AfterAModeChangeAnswersSurfaceLostWithBothBuffersRestored) {
     Control().ChangeDisplayMode(TDisplayFormat::Xrgb8888);

@@ -78,22 +78,6 @@ TBitmapPtr MakeBitmap(int width, int height, int bitCount,
     return bitmap;
 }
 
-std::string FormatName(TDisplayFormat format) {
-    switch (format) {
-    case TDisplayFormat::Palettized8:
-        return "Palettized8";
-    case TDisplayFormat::Rgb565:
-        return "Rgb565";
-    case TDisplayFormat::Rgb555:
-        return "Rgb555";
-    case TDisplayFormat::Rgb888:
-        return "Rgb888";
-    case TDisplayFormat::Xrgb8888:
-        break;
-    }
-    return "Xrgb8888";
-}
-
 std::unique_ptr<TSurface> TRenderTest::MakeSurface(int width, int height) {
     TDDSurfaceDesc2 description;
     description.Flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;

@@ -30,8 +30,6 @@ void FillSurface(IDirectDrawSurface7* surface, std::uint32_t value);
 // 24 bits: its low three bytes), top row first.
 TBitmapPtr MakeBitmap(int width, int height, int bitCount, const std::vector<std::uint32_t>& words);
 
-std::string FormatName(TDisplayFormat format);
-
 // A display over an in-memory window whose client area is at screen
 // position (100, 50). Every test ends with no object of the surface service
 // alive, so a leaked or doubly released reference shows.

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TColorCase{TDisplayFormat::Xrgb8888, Rgb(1, 2, 3), 0x010203, 0xABCDEF},
                       TColorCase{TDisplayFormat::Xrgb8888, Rgb(255, 255, 255), 0xFFFFFF, 0}),
     [](const auto& info) {
-        return FormatName(info.param.Format) + "_" + std::to_string(info.index);
+        return std::string(DisplayFormatName(info.param.Format)) + "_" + std::to_string(info.index);
     });
 
 TEST_F(TSurfaces, ColorToPixelWithoutSurfaceLockOrColour) {

@@ -16,6 +16,23 @@ enum class TDisplayFormat {
     Xrgb8888 // 32 bits; the default
 };
 
+// A name fit for a test's name.
+constexpr const char* DisplayFormatName(TDisplayFormat format) {
+    switch (format) {
+    case TDisplayFormat::Palettized8:
+        return "Palettized8";
+    case TDisplayFormat::Rgb565:
+        return "Rgb565";
+    case TDisplayFormat::Rgb555:
+        return "Rgb555";
+    case TDisplayFormat::Rgb888:
+        return "Rgb888";
+    case TDisplayFormat::Xrgb8888:
+        break;
+    }
+    return "Xrgb8888";
+}
+
 enum class TDirectDrawOperation {
     DirectDrawCreateEx,
     SetCooperativeLevel,

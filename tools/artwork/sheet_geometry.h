@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene_geometry.h"
+
 #include <QPoint>
 #include <QSize>
 #include <array>
@@ -14,10 +16,8 @@ inline constexpr int RestingPose = 1;
 inline constexpr int StraightFacings = 4;
 inline constexpr int AllFacings = 8;
 
-inline constexpr int CellPitch = 50;  // cells are this far apart
-inline constexpr int TileSize = 54;   // a tile overlaps its right and lower neighbour
-inline constexpr int TileBorder = 4;  // the overlap: grid lines and the board's frame
-inline constexpr int InsideSize = 46; // a cell's inside, between its grid lines
+inline constexpr int TileBorder = TileSize - CellPitch; // grid lines and the board's frame
+inline constexpr int InsideSize = 46;                   // a cell's inside, between its grid lines
 inline constexpr int BoardPixels = 404;
 inline constexpr int EyeFrameSize = 14;
 

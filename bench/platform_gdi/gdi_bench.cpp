@@ -3,7 +3,6 @@
 #include "gdi/drawing.h"
 #include "gdi/fonts.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -73,13 +72,3 @@ void DrawStatusStrip(benchmark::State& state) {
 BENCHMARK(DrawStatusStrip)->DenseRange(0, 2)->ArgName("format");
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 #include "memory_window.h"
 #include "scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,14 +69,3 @@ BENCHMARK(DrawFrameMovingPiece)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)
 BENCHMARK(DrawFrameNoDirtyCell)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// The status strip's text needs a Qt GUI application.
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

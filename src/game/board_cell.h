@@ -10,11 +10,21 @@ struct TBoardCell {
     std::int32_t PathMark = 0;   // 2 while on the path shown to the player
     std::int32_t Owner = 0;      // 0 empty, else the side value of the piece
     std::int32_t Facing = 0;     // 1..8, see TFacing
-    std::int32_t Pose = 0;       // 0..4, the piece sheet
+    std::int32_t Pose = 0;       // 0..4, the piece sheet; RestingPose when still
     std::int32_t ShiftX = 0;     // sprite displacement in pixels during a hop
     std::int32_t ShiftY = 0;
-    std::int32_t Blink = 0; // 0 no eye overlay, 1 closed eyes, 2 open eyes once
+    std::int32_t Blink = 0; // TBlink: the eye overlay drawn over a resting piece
     bool Dirty = false;     // redraw tile, outline and piece in the next frame
+};
+
+// The pose of a piece standing still: the only one drawn in all eight
+// facings, with eyes. Lower is crouched, higher is in the air.
+inline constexpr std::int32_t RestingPose = 1;
+
+enum TBlink : std::int32_t {
+    BlinkNone = 0,   // the eyes as the piece sheet has them: open
+    BlinkClosed = 1, // closed until the blink ends
+    BlinkOpen = 2,   // open again for one frame, then BlinkNone
 };
 
 enum TFacing : std::int32_t {
@@ -27,6 +37,10 @@ enum TFacing : std::int32_t {
     FacingUpLeft = 7,
     FacingUpRight = 8,
 };
+
+// Facings 1..4 face the four move directions; 5..8 are passed while turning.
+inline constexpr int StraightFacings = FacingUp;
+inline constexpr int AllFacings = FacingUpRight;
 
 enum THomeBorder : std::int32_t {
     BorderNone = 1,

@@ -14,15 +14,15 @@ bool PoseInRange(const TBoardCell& cell) {
 }
 
 bool ShowsEyes(const TBoardCell& cell) {
-    return HasPiece(cell) && cell.Blink > 0 && cell.Pose == 1 && cell.Facing >= FacingRight &&
-           cell.Facing <= FacingUp;
+    return HasPiece(cell) && cell.Blink > BlinkNone && cell.Pose == RestingPose &&
+           cell.Facing >= FacingRight && cell.Facing <= StraightFacings;
 }
 
 // The tile area of cell (x, y) seen in the sheet of the piece on (px, py).
 TRect SheetWindow(const TBoardCell& piece, const TRect& frame, int px, int py, int x, int y) {
-    const TPixelSize size = FrameSizes[std::size_t(piece.Pose)];
-    const int left = frame.Left + (size.Width - TileSize) / 2 + (x - px) * CellPitch - piece.ShiftX;
-    const int top = frame.Top + (size.Height - TileSize) / 2 + (y - py) * CellPitch - piece.ShiftY;
+    const TPixelPoint offset = FrameOffsetInCell(piece.Pose);
+    const int left = frame.Left - offset.X + (x - px) * CellPitch - piece.ShiftX;
+    const int top = frame.Top - offset.Y + (y - py) * CellPitch - piece.ShiftY;
     return {left, top, left + TileSize, top + TileSize};
 }
 
@@ -50,14 +50,14 @@ bool TScene::DrawCell(int x, int y) {
     const bool dirty = cell.Dirty;
     if (dirty) {
         DrawCellBackground(x, y);
-        if (HasPiece(cell) && cell.Pose <= 1)
+        if (HasPiece(cell) && cell.Pose <= RestingPose)
             DrawOwnPiece(x, y);
     }
     if (ShowsEyes(cell))
         DrawEyeOverlay(x, y);
     if (dirty) {
         DrawNeighbourParts(x, y);
-        if (HasPiece(cell) && cell.Pose > 1)
+        if (HasPiece(cell) && cell.Pose > RestingPose)
             DrawOwnPiece(x, y);
     }
     return dirty;
@@ -66,16 +66,12 @@ bool TScene::DrawCell(int x, int y) {
 void TScene::DrawCellBackground(int x, int y) {
     const TBoardCell& cell = Game.Board(x, y);
     const TPixelPoint origin = CellOrigin(x, y);
-    const int kind = cell.TileKind - 1;
-    const TRect tile{(kind % 3) * TileSize, (kind / 3) * TileSize, (kind % 3 + 1) * TileSize,
-                     (kind / 3 + 1) * TileSize};
+    const TRect tile = TileFrame(cell.TileKind);
     Display->DrawSurface(origin.X, origin.Y, TilesSurface.get(), &tile);
-    if (cell.PathMark <= 0 && cell.HomeBorder <= 2)
+    const bool onPath = cell.PathMark > 0;
+    if (!onPath && cell.HomeBorder <= 2)
         return;
-    const int column = cell.PathMark > 0 ? 1 : 0;
-    const int row = (cell.HomeBorder - 1) / 2;
-    const TRect mark{column * MarkSize, row * MarkSize, (column + 1) * MarkSize,
-                     (row + 1) * MarkSize};
+    const TRect mark = MarkFrame(onPath, cell.HomeBorder);
     Display->DrawSurface(origin.X + MarkInset, origin.Y + MarkInset, MarksSurface.get(), &mark);
 }
 
@@ -96,10 +92,7 @@ void TScene::DrawPiecePart(int px, int py, int x, int y) {
     const TBoardCell& piece = Game.Board(px, py);
     if (!PoseInRange(piece))
         return;
-    const TPixelSize size = FrameSizes[std::size_t(piece.Pose)];
-    const int left = (piece.Owner - 1) * size.Width;
-    const int top = (piece.Facing - 1) * size.Height;
-    const TRect frame{left, top, left + size.Width, top + size.Height};
+    const TRect frame = PieceFrame(piece.Pose, piece.Owner, piece.Facing);
     const TFrameIntersection part = IntersectFrame(frame, SheetWindow(piece, frame, px, py, x, y));
     if (part.R.Width() <= 0 || part.R.Height() <= 0)
         return;
@@ -114,11 +107,9 @@ void TScene::DrawEyeOverlay(int x, int y) {
     TBoardCell& cell = Game.Board(x, y);
     const TPixelPoint origin = CellOrigin(x, y);
     const TPixelPoint offset = EyeOffsets[std::size_t(cell.Facing - 1)];
-    const int left = 2 * EyeSize * (cell.Owner - 1) + EyeSize * (cell.Blink - 1);
-    const int top = EyeSize * (cell.Facing - 1);
-    const TRect eye{left, top, left + EyeSize, top + EyeSize};
+    const TRect eye = EyeFrame(cell.Owner, cell.Blink, cell.Facing);
     Display->DrawSurface(origin.X + offset.X + cell.ShiftX, origin.Y + offset.Y + cell.ShiftY,
                          EyeSurface.get(), &eye);
-    if (cell.Blink == 2)
-        cell.Blink = 0;
+    if (cell.Blink == BlinkOpen)
+        cell.Blink = BlinkNone;
 }

@@ -20,13 +20,12 @@ struct TEyeFixture {
     QImage Sprites = LoadSheet("IDB_TUMBO1.bmp");
 
     QImage Overlay(int side, int facing, bool open) const {
-        return Sheet.copy(EyeFrameSize * (2 * (side - 1) + (open ? 1 : 0)),
-                          EyeFrameSize * (facing - 1), EyeFrameSize, EyeFrameSize);
+        return Sheet.copy(ToQRect(EyeFrame(side, open ? BlinkOpen : BlinkClosed, facing)));
     }
     QImage Covered(const QImage& sprites, int side, int facing) const {
-        const QPoint at = FrameOrigin(RestingPose, side, facing) + EyeOffsets[facing - 1] -
-                          FrameOffsetInCell(RestingPose);
-        return sprites.copy(QRect(at, QSize(EyeFrameSize, EyeFrameSize)));
+        const QPoint at = FrameOrigin(RestingPose, side, facing) + EyeOffset(facing) -
+                          ToQPoint(FrameOffsetInCell(RestingPose));
+        return sprites.copy(QRect(at, QSize(EyeSize, EyeSize)));
     }
 };
 
@@ -59,8 +58,8 @@ TEST_P(EyeOverlay, OpenFrameRepeatsTheOpaqueSpritePixels) {
     const QImage open = Files.Overlay(side, facing, true);
     const QImage covered = Files.Covered(Files.Sprites, side, facing);
     int eyePixels = 0;
-    for (int y = 0; y < EyeFrameSize; ++y) {
-        for (int x = 0; x < EyeFrameSize; ++x) {
+    for (int y = 0; y < EyeSize; ++y) {
+        for (int x = 0; x < EyeSize; ++x) {
             if (Keyed(open.pixel(x, y)))
                 continue;
             ++eyePixels;
@@ -77,8 +76,8 @@ TEST_P(EyeOverlay, ClosedFrameDiffersOnlyOnTheEyes) {
     const auto [side, facing] = GetParam();
     const QImage open = Files.Overlay(side, facing, true);
     const QImage closed = Files.Overlay(side, facing, false);
-    for (int y = 0; y < EyeFrameSize; ++y) {
-        for (int x = 0; x < EyeFrameSize; ++x) {
+    for (int y = 0; y < EyeSize; ++y) {
+        for (int x = 0; x < EyeSize; ++x) {
             ASSERT_EQ(Keyed(open.pixel(x, y)), Keyed(closed.pixel(x, y))) << x << "," << y;
             if (!Keyed(open.pixel(x, y))) {
                 EXPECT_NE(open.pixel(x, y), closed.pixel(x, y)) << x << "," << y;
@@ -91,14 +90,14 @@ TEST_P(EyeOverlay, ClosedFrameDiffersOnlyOnTheEyes) {
 // is the closed-eyed creature, everywhere in its frame.
 TEST_P(EyeOverlay, ClosedFrameShutsTheEyesCompletely) {
     const auto [side, facing] = GetParam();
-    const QRect frame(FrameOrigin(RestingPose, side, facing), FrameSizes[RestingPose]);
+    const QRect frame = ToQRect(PieceFrame(RestingPose, side, facing));
     const QImage shut = PieceSheet(RestingPose, TEyes::Closed).copy(frame);
     const QPoint box = EyeBoxInFrame(facing);
     QImage blinked = Files.Sprites.copy(frame);
-    const QImage part = WithOverlay(blinked.copy(QRect(box, QSize(EyeFrameSize, EyeFrameSize))),
+    const QImage part = WithOverlay(blinked.copy(QRect(box, QSize(EyeSize, EyeSize))),
                                     Files.Overlay(side, facing, false));
-    for (int y = 0; y < EyeFrameSize; ++y)
-        for (int x = 0; x < EyeFrameSize; ++x)
+    for (int y = 0; y < EyeSize; ++y)
+        for (int x = 0; x < EyeSize; ++x)
             blinked.setPixel(box + QPoint(x, y), part.pixel(x, y));
     EXPECT_EQ(blinked, shut);
 }

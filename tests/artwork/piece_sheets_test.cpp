@@ -13,8 +13,7 @@ QImage PoseSheetFile(int pose) {
 }
 
 QImage Frame(const QImage& sheet, int pose, int side, int facing) {
-    return sheet.copy(
-        QRect(FrameOrigin(pose, side, facing), FrameSizes[static_cast<std::size_t>(pose)]));
+    return sheet.copy(ToQRect(PieceFrame(pose, side, facing)));
 }
 
 // The opaque body only: shadows and soft edges are not fully opaque.

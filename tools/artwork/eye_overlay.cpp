@@ -4,16 +4,10 @@
 
 namespace {
 
-constexpr int EyeSheetSize = 4 * EyeFrameSize;
-
-QPoint EyeFrameOrigin(int side, bool open, int facing) {
-    return {EyeFrameSize * (2 * (side - 1) + (open ? 1 : 0)), EyeFrameSize * (facing - 1)};
-}
-
 // Whether the two pictures differ only inside the eye box, on opaque pixels.
 bool EyesFitBox(const QImage& open, const QImage& closed, QPoint frame, QPoint box) {
-    const QRect boxRect(box, QSize(EyeFrameSize, EyeFrameSize));
-    const QSize size = FrameSizes[RestingPose];
+    const QRect boxRect(box, QSize(EyeSize, EyeSize));
+    const QSize size = FrameSize(RestingPose);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             const QPoint at = frame + QPoint(x, y);
@@ -32,10 +26,10 @@ bool EyesFitBox(const QImage& open, const QImage& closed, QPoint frame, QPoint b
 
 void CopyEyes(QImage& sheet, const QImage& open, const QImage& closed, int side, int facing) {
     const QPoint source = FrameOrigin(RestingPose, side, facing) + EyeBoxInFrame(facing);
-    const QPoint closedAt = EyeFrameOrigin(side, false, facing);
-    const QPoint openAt = EyeFrameOrigin(side, true, facing);
-    for (int y = 0; y < EyeFrameSize; ++y) {
-        for (int x = 0; x < EyeFrameSize; ++x) {
+    const QPoint closedAt = ToQRect(EyeFrame(side, BlinkClosed, facing)).topLeft();
+    const QPoint openAt = ToQRect(EyeFrame(side, BlinkOpen, facing)).topLeft();
+    for (int y = 0; y < EyeSize; ++y) {
+        for (int x = 0; x < EyeSize; ++x) {
             const QRgb openPixel = open.pixel(source + QPoint(x, y));
             const QRgb closedPixel = closed.pixel(source + QPoint(x, y));
             if (openPixel == closedPixel)
@@ -49,11 +43,11 @@ void CopyEyes(QImage& sheet, const QImage& open, const QImage& closed, int side,
 } // namespace
 
 QPoint EyeBoxInFrame(int facing) {
-    return EyeOffsets[static_cast<std::size_t>(facing - 1)] - FrameOffsetInCell(RestingPose);
+    return EyeOffset(facing) - ToQPoint(FrameOffsetInCell(RestingPose));
 }
 
 std::optional<QImage> EyeSheet(const QImage& openPose1, const QImage& closedPose1) {
-    QImage sheet(EyeSheetSize, EyeSheetSize, QImage::Format_RGB32);
+    QImage sheet(EyeSheetSize.Width, EyeSheetSize.Height, QImage::Format_RGB32);
     sheet.fill(EyeKeyColour);
     for (int side = 1; side <= SideCount; ++side) {
         for (int facing = 1; facing <= StraightFacings; ++facing) {

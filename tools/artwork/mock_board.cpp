@@ -5,8 +5,9 @@
 
 namespace {
 
-QPoint CellOrigin(int x, int y) {
-    return {(x - 1) * CellPitch, (y - 1) * CellPitch};
+// The board is drawn without the status strip above it.
+QPoint OriginOnBoard(int x, int y) {
+    return ToQPoint(CellOrigin(x, y)) - QPoint(0, StatusStripHeight);
 }
 
 void Place(TGame& game, int x, int y, int side, int facing, int pose) {
@@ -35,12 +36,11 @@ void DrawPiecePart(QImage& board, const TGame& game, const TArtwork& artwork, QP
                    QPoint cell) {
     const TBoardCell& at = game.Board(piece.x(), piece.y());
     const QImage& sheet = artwork.Poses[static_cast<std::size_t>(at.Pose)];
-    const QSize frameSize = FrameSizes[static_cast<std::size_t>(at.Pose)];
     const QPoint source = FrameOrigin(at.Pose, at.Owner, at.Facing);
-    const QPoint placed = CellOrigin(piece.x(), piece.y()) + FrameOffsetInCell(at.Pose) +
-                          QPoint(at.ShiftX, at.ShiftY);
-    const QRect area =
-        QRect(placed, frameSize) & QRect(CellOrigin(cell.x(), cell.y()), QSize(TileSize, TileSize));
+    const QPoint placed = OriginOnBoard(piece.x(), piece.y()) +
+                          ToQPoint(FrameOffsetInCell(at.Pose)) + QPoint(at.ShiftX, at.ShiftY);
+    const QRect area = QRect(placed, FrameSize(at.Pose)) &
+                       QRect(OriginOnBoard(cell.x(), cell.y()), QSize(TileSize, TileSize));
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb word = sheet.pixel(source + QPoint(x, y) - placed);
@@ -63,23 +63,17 @@ void Copy(QImage& board, QPoint at, const QImage& sheet, QRect from, QRgb key = 
 }
 
 void DrawBackground(QImage& board, const TArtwork& artwork, const TBoardCell& cell, QPoint origin) {
-    const int kind = cell.TileKind - 1;
-    Copy(board, origin, artwork.Tiles,
-         QRect(QPoint(kind % 3 * TileSize, kind / 3 * TileSize), QSize(TileSize, TileSize)));
-    if (cell.PathMark == 0 && cell.HomeBorder <= 2)
+    Copy(board, origin, artwork.Tiles, ToQRect(TileFrame(cell.TileKind)));
+    const bool onPath = cell.PathMark > 0;
+    if (!onPath && cell.HomeBorder <= 2)
         return;
-    const QPoint mark((cell.PathMark > 0 ? 1 : 0) * InsideSize,
-                      (cell.HomeBorder - 1) / 2 * InsideSize);
-    Copy(board, origin + QPoint(TileBorder, TileBorder), artwork.Marks,
-         QRect(mark, QSize(InsideSize, InsideSize)));
+    Copy(board, origin + QPoint(MarkInset, MarkInset), artwork.Marks,
+         ToQRect(MarkFrame(onPath, cell.HomeBorder)));
 }
 
 void DrawEyes(QImage& board, const TArtwork& artwork, const TBoardCell& cell, QPoint origin) {
-    const QPoint offset = EyeOffsets[static_cast<std::size_t>(cell.Facing - 1)];
-    const QPoint from(EyeFrameSize * (2 * (cell.Owner - 1) + cell.Blink - 1),
-                      EyeFrameSize * (cell.Facing - 1));
-    Copy(board, origin + offset + QPoint(cell.ShiftX, cell.ShiftY), artwork.Eyes,
-         QRect(from, QSize(EyeFrameSize, EyeFrameSize)), EyeKeyColour);
+    Copy(board, origin + EyeOffset(cell.Facing) + QPoint(cell.ShiftX, cell.ShiftY), artwork.Eyes,
+         ToQRect(EyeFrame(cell.Owner, cell.Blink, cell.Facing)), EyeKeyColour);
 }
 
 void DrawNeighbourParts(QImage& board, const TGame& game, const TArtwork& artwork, QPoint cell) {
@@ -125,14 +119,15 @@ QImage ComposeBoard(const TGame& game, const TArtwork& artwork) {
     for (int x = 1; x <= BoardSize; ++x) {
         for (int y = 1; y <= BoardSize; ++y) {
             const TBoardCell& cell = game.Board(x, y);
-            const QPoint origin = CellOrigin(x, y);
+            const QPoint origin = OriginOnBoard(x, y);
             DrawBackground(board, artwork, cell, origin);
-            if (cell.Owner > 0 && cell.Pose <= 1)
+            if (cell.Owner > 0 && cell.Pose <= RestingPose)
                 DrawPiecePart(board, game, artwork, QPoint(x, y), QPoint(x, y));
-            if (cell.Owner > 0 && cell.Blink > 0 && cell.Pose == 1 && cell.Facing <= 4)
+            if (cell.Owner > 0 && cell.Blink > BlinkNone && cell.Pose == RestingPose &&
+                cell.Facing <= StraightFacings)
                 DrawEyes(board, artwork, cell, origin);
             DrawNeighbourParts(board, game, artwork, QPoint(x, y));
-            if (cell.Owner > 0 && cell.Pose > 1)
+            if (cell.Owner > 0 && cell.Pose > RestingPose)
                 DrawPiecePart(board, game, artwork, QPoint(x, y), QPoint(x, y));
         }
     }

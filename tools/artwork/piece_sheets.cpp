@@ -28,7 +28,7 @@ QImage CleanPremultiplied(const QImage& image) {
 }
 
 QImage PieceSheet(int pose, TEyes eyes) {
-    const QSize frame = FrameSizes[static_cast<std::size_t>(pose)];
+    const QSize frame = FrameSize(pose);
     const int facings = FacingsOfPose(pose);
     QImage sheet(frame.width() * SideCount, frame.height() * facings,
                  QImage::Format_ARGB32_Premultiplied);

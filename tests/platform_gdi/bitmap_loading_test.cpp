@@ -1,4 +1,4 @@
-#include "bmp_builder.h"
+#include "bmp_samples.h"
 #include "gdi/bitmap.h"
 #include "gdi/bitmap_pixels.h"
 
@@ -102,7 +102,7 @@ TEST(BitmapResources, RefuseNegativeOrHugeDesiredSizes) {
 }
 
 TEST_F(BitmapFiles, LoadFromAFileByPath) {
-    const std::string path = Write("tiles.bmp", BuildBmp(SmallBgr24()));
+    const std::string path = Write("tiles.bmp", EncodeBmp(SmallBgr24()));
     const TBitmapPtr bitmap(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, FromFile));
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(InfoOf(bitmap).Width, 3);
@@ -111,7 +111,7 @@ TEST_F(BitmapFiles, LoadFromAFileByPath) {
 }
 
 TEST_F(BitmapFiles, FailCleanlyForFilesThatAreNotBitmaps) {
-    std::vector<std::uint8_t> truncated = BuildBmp(SmallBgr24());
+    std::vector<std::uint8_t> truncated = EncodeBmp(SmallBgr24());
     truncated.resize(truncated.size() - 1);
     const std::string fifo = Folder.filePath("pipe").toStdString();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

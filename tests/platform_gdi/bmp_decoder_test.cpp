@@ -1,4 +1,4 @@
-#include "bmp_builder.h"
+#include "bmp_samples.h"
 #include "gdi/bmp_decoder.h"
 
 #include <functional>
@@ -40,7 +40,7 @@ std::uint32_t Word(const TBitmapPixels& pixels, int x, int y) {
 }
 
 std::optional<TBitmapPixels> Decode(const TBmpContent& content) {
-    return DecodeBmp(BuildBmp(content));
+    return DecodeBmp(EncodeBmp(content));
 }
 
 } // namespace
@@ -216,7 +216,7 @@ TEST(BmpDecoder, RefusesMalformedFiles) {
          }},
         {"width past the limit", set32(18, MaxBitmapSide + 1)},
     };
-    const std::vector<std::uint8_t> valid = BuildBmp(SmallBgr24());
+    const std::vector<std::uint8_t> valid = EncodeBmp(SmallBgr24());
     ASSERT_TRUE(DecodeBmp(valid));
     for (const auto& [name, spoil] : cases) {
         std::vector<std::uint8_t> file = valid;
@@ -258,7 +258,7 @@ TEST(BmpDecoder, RefusesInconsistentPalettesAndMasks) {
         {"masks missing", withMasks({0xF800})},
     };
     for (const auto& [name, content] : cases) {
-        std::vector<std::uint8_t> file = BuildBmp(content);
+        std::vector<std::uint8_t> file = EncodeBmp(content);
         EXPECT_FALSE(DecodeBmp(file)) << name;
     }
 }

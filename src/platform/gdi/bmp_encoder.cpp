@@ -1,40 +1,42 @@
-#include "bmp_builder.h"
+#include "gdi/bmp_encoder.h"
 
-void PutU32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes.at(offset + i) = std::uint8_t(value >> (8 * i));
-}
-
-void PutU16(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint16_t value) {
-    bytes.at(offset) = std::uint8_t(value);
-    bytes.at(offset + 1) = std::uint8_t(value >> 8);
-}
+#include <cstddef>
 
 namespace {
 
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t PixelsPerMetre = 2835; // 72 dots per inch
+
+void Put(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t value, int size) {
+    for (int i = 0; i < size; ++i)
+        bytes.at(offset + std::size_t(i)) = std::uint8_t(value >> (8 * i));
+}
+
 void Append32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
     bytes.resize(bytes.size() + 4);
-    PutU32(bytes, bytes.size() - 4, value);
+    Put(bytes, bytes.size() - 4, value, 4);
 }
 
 std::vector<std::uint8_t> InfoHeader(const TBmpContent& content, std::size_t pixelBytes) {
     std::vector<std::uint8_t> info(content.InfoSize);
-    PutU32(info, 0, content.InfoSize);
-    PutU32(info, 4, std::uint32_t(content.Width));
-    PutU32(info, 8, std::uint32_t(content.TopDown ? -content.Height : content.Height));
-    PutU16(info, 12, 1);
-    PutU16(info, 14, std::uint16_t(content.BitCount));
-    PutU32(info, 16, content.Compression);
-    PutU32(info, 20, std::uint32_t(pixelBytes));
-    PutU32(info, 32, content.ColorsUsed);
+    Put(info, 0, content.InfoSize, 4);
+    Put(info, 4, std::uint32_t(content.Width), 4);
+    Put(info, 8, std::uint32_t(content.TopDown ? -content.Height : content.Height), 4);
+    Put(info, 12, 1, 2); // planes
+    Put(info, 14, std::uint32_t(content.BitCount), 2);
+    Put(info, 16, content.Compression, 4);
+    Put(info, 20, std::uint32_t(pixelBytes), 4);
+    Put(info, 24, PixelsPerMetre, 4);
+    Put(info, 28, PixelsPerMetre, 4);
+    Put(info, 32, content.ColorsUsed, 4);
     for (std::size_t i = 0; content.InfoSize > 40 && i < content.Masks.size(); ++i)
-        PutU32(info, 40 + 4 * i, content.Masks[i]);
+        Put(info, 40 + 4 * i, content.Masks[i], 4);
     return info;
 }
 
 } // namespace
 
-std::vector<std::uint8_t> BuildBmp(const TBmpContent& content) {
+std::vector<std::uint8_t> EncodeBmp(const TBmpContent& content) {
     const std::size_t rowBytes = (std::size_t(content.Width) * content.BitCount + 31) / 32 * 4;
     std::vector<std::uint8_t> pixels;
     for (int i = 0; i < content.Height; ++i) {
@@ -49,21 +51,13 @@ std::vector<std::uint8_t> BuildBmp(const TBmpContent& content) {
             Append32(extra, mask);
     extra.insert(extra.end(), content.Palette.begin(), content.Palette.end());
     const std::vector<std::uint8_t> info = InfoHeader(content, pixels.size());
-    const std::size_t offset = 14 + info.size() + extra.size();
+    const std::size_t offset = FileHeaderSize + info.size() + extra.size();
     std::vector<std::uint8_t> file{'B', 'M'};
     Append32(file, std::uint32_t(offset + pixels.size()));
-    Append32(file, 0);
+    Append32(file, 0); // two reserved words
     Append32(file, std::uint32_t(offset));
     file.insert(file.end(), info.begin(), info.end());
     file.insert(file.end(), extra.begin(), extra.end());
     file.insert(file.end(), pixels.begin(), pixels.end());
     return file;
-}
-
-TBmpContent SmallBgr24() {
-    TBmpContent content;
-    content.Width = 3;
-    content.Height = 2;
-    content.Rows = {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {255, 255, 255, 0, 0, 0, 128, 128, 128}};
-    return content;
 }

@@ -20,11 +20,11 @@ protected:
         CreateDirectDraw(GetParam().Format);
         // Source: key everywhere except an ink pixel at (1, 1) and (2, 0).
         Source = CreateOffscreen(4, 3);
-        Fill(Source.Get(), nullptr, GetParam().Key);
-        WriteAt(Source.Get(), 1, 1, GetParam().Ink);
-        WriteAt(Source.Get(), 2, 0, GetParam().Ink);
+        FillSurface(Source.Get(), GetParam().Key);
+        WritePixel(Source.Get(), 1, 1, GetParam().Ink);
+        WritePixel(Source.Get(), 2, 0, GetParam().Ink);
         Dest = CreateOffscreen(10, 8);
-        Fill(Dest.Get(), nullptr, GetParam().Background);
+        FillSurface(Dest.Get(), GetParam().Background);
     }
     void TearDown() override {
         Source.Reset();
@@ -40,12 +40,12 @@ TEST_P(TBlitsInEveryFormat, BltFastWithoutKeyCopiesEveryPixelOfTheSourceRectangl
     const TRect part{1, 0, 3, 2};
     ASSERT_EQ(Dest->BltFast(5, 6, Source.Get(), &part, DDBLTFAST_NOCOLORKEY | DDBLTFAST_WAIT),
               DD_OK);
-    EXPECT_EQ(ReadAt(Dest.Get(), 5, 6), GetParam().Key);
-    EXPECT_EQ(ReadAt(Dest.Get(), 6, 6), GetParam().Ink);
-    EXPECT_EQ(ReadAt(Dest.Get(), 5, 7), GetParam().Ink);
-    EXPECT_EQ(ReadAt(Dest.Get(), 6, 7), GetParam().Key);
-    EXPECT_EQ(ReadAt(Dest.Get(), 4, 6), GetParam().Background);
-    EXPECT_EQ(ReadAt(Dest.Get(), 7, 6), GetParam().Background);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 5, 6), GetParam().Key);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 6, 6), GetParam().Ink);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 5, 7), GetParam().Ink);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 6, 7), GetParam().Key);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 4, 6), GetParam().Background);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 7, 6), GetParam().Background);
 }
 
 TEST_P(TBlitsInEveryFormat, BltFastWithTheSourceKeyLeavesTheDestinationUnderKeyPixels) {
@@ -58,7 +58,7 @@ TEST_P(TBlitsInEveryFormat, BltFastWithTheSourceKeyLeavesTheDestinationUnderKeyP
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 4; ++x) {
             const bool ink = (x == 1 && y == 1) || (x == 2 && y == 0);
-            EXPECT_EQ(ReadAt(Dest.Get(), 2 + x, 3 + y),
+            EXPECT_EQ(ReadPixel(Dest.Get(), 2 + x, 3 + y),
                       ink ? GetParam().Ink : GetParam().Background)
                 << x << "," << y;
         }
@@ -66,12 +66,12 @@ TEST_P(TBlitsInEveryFormat, BltFastWithTheSourceKeyLeavesTheDestinationUnderKeyP
 
 TEST_P(TBlitsInEveryFormat, FillsCoverExactlyTheRectangleInTheSurfaceFormat) {
     const TRect rect{2, 1, 5, 3};
-    Fill(Dest.Get(), &rect, GetParam().Ink);
-    EXPECT_EQ(ReadAt(Dest.Get(), 2, 1), GetParam().Ink);
-    EXPECT_EQ(ReadAt(Dest.Get(), 4, 2), GetParam().Ink);
-    EXPECT_EQ(ReadAt(Dest.Get(), 5, 2), GetParam().Background);
-    EXPECT_EQ(ReadAt(Dest.Get(), 2, 3), GetParam().Background);
-    EXPECT_EQ(ReadAt(Dest.Get(), 1, 1), GetParam().Background);
+    FillSurface(Dest.Get(), GetParam().Ink, &rect);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 2, 1), GetParam().Ink);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 4, 2), GetParam().Ink);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 5, 2), GetParam().Background);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 2, 3), GetParam().Background);
+    EXPECT_EQ(ReadPixel(Dest.Get(), 1, 1), GetParam().Background);
 }
 
 TEST_P(TBlitsInEveryFormat, BltStretchesBetweenSurfaces) {
@@ -80,8 +80,8 @@ TEST_P(TBlitsInEveryFormat, BltStretchesBetweenSurfaces) {
     ASSERT_EQ(Dest->Blt(&onto, Source.Get(), &from, DDBLT_WAIT, nullptr), DD_OK);
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 2; ++y)
-            EXPECT_EQ(ReadAt(Dest.Get(), x, y), x < 4 ? GetParam().Ink : GetParam().Key) << x;
-    EXPECT_EQ(ReadAt(Dest.Get(), 0, 2), GetParam().Background);
+            EXPECT_EQ(ReadPixel(Dest.Get(), x, y), x < 4 ? GetParam().Ink : GetParam().Key) << x;
+    EXPECT_EQ(ReadPixel(Dest.Get(), 0, 2), GetParam().Background);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,34 +99,34 @@ TEST_F(TBlits, TheKeyComparesColourBitsOnlyNotTheUnusedByte) {
     CreateDirectDraw();
     TComPtr<IDirectDrawSurface7> source = CreateOffscreen(2, 1);
     TComPtr<IDirectDrawSurface7> dest = CreateOffscreen(2, 1);
-    Fill(dest.Get(), nullptr, 0x123456);
-    WriteAt(source.Get(), 0, 0, 0xFFFF0000); // red as drawing code leaves it
-    WriteAt(source.Get(), 1, 0, 0xFF00FF00);
+    FillSurface(dest.Get(), 0x123456);
+    WritePixel(source.Get(), 0, 0, 0xFFFF0000); // red as drawing code leaves it
+    WritePixel(source.Get(), 1, 0, 0xFF00FF00);
     const TDDColorKey red{0x00FF0000, 0x00FF0000};
     ASSERT_EQ(source->SetColorKey(DDCKEY_SRCBLT, &red), DD_OK);
     ASSERT_EQ(dest->BltFast(0, 0, source.Get(), nullptr, DDBLTFAST_SRCCOLORKEY), DD_OK);
-    EXPECT_EQ(ReadAt(dest.Get(), 0, 0), 0x123456u);
-    EXPECT_EQ(ReadAt(dest.Get(), 1, 0), 0xFF00FF00u);
+    EXPECT_EQ(ReadPixel(dest.Get(), 0, 0), 0x123456u);
+    EXPECT_EQ(ReadPixel(dest.Get(), 1, 0), 0xFF00FF00u);
 }
 
 TEST_F(TBlits, ACopyWithinOneSurfaceReadsTheSourceBeforeWritingOverIt) {
     CreateDirectDraw();
     TComPtr<IDirectDrawSurface7> surface = CreateOffscreen(6, 1);
     for (int x = 0; x < 6; ++x)
-        WriteAt(surface.Get(), x, 0, static_cast<std::uint32_t>(x + 1));
+        WritePixel(surface.Get(), x, 0, static_cast<std::uint32_t>(x + 1));
     const TRect first{0, 0, 4, 1};
     ASSERT_EQ(surface->BltFast(2, 0, surface.Get(), &first, DDBLTFAST_WAIT), DD_OK);
     const std::vector<std::uint32_t> expected{1, 2, 1, 2, 3, 4};
     for (int x = 0; x < 6; ++x)
-        EXPECT_EQ(ReadAt(surface.Get(), x, 0), expected[static_cast<std::size_t>(x)]) << x;
+        EXPECT_EQ(ReadPixel(surface.Get(), x, 0), expected[static_cast<std::size_t>(x)]) << x;
 }
 
 TEST_F(TBlits, BadArgumentsAreRefusedAndChangeNothing) {
     CreateDirectDraw();
     TComPtr<IDirectDrawSurface7> source = CreateOffscreen(4, 4);
     TComPtr<IDirectDrawSurface7> dest = CreateOffscreen(8, 8);
-    Fill(source.Get(), nullptr, 0xAA);
-    Fill(dest.Get(), nullptr, 0x55);
+    FillSurface(source.Get(), 0xAA);
+    FillSurface(dest.Get(), 0x55);
     const TRect outside{2, 2, 5, 4};
     const TRect inverted{3, 0, 1, 2};
     const TRect empty{1, 1, 1, 3};
@@ -168,7 +168,7 @@ TEST_F(TBlits, BadArgumentsAreRefusedAndChangeNothing) {
         EXPECT_EQ(c.Result, c.Expected) << c.Name;
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            ASSERT_EQ(ReadAt(dest.Get(), x, y), 0x55u) << x << "," << y;
+            ASSERT_EQ(ReadPixel(dest.Get(), x, y), 0x55u) << x << "," << y;
 }
 
 TEST_F(TBlits, AColourKeyRangeNeedsColorSpaceAndCanBeRemoved) {
@@ -176,13 +176,13 @@ TEST_F(TBlits, AColourKeyRangeNeedsColorSpaceAndCanBeRemoved) {
     TComPtr<IDirectDrawSurface7> source = CreateOffscreen(3, 1);
     TComPtr<IDirectDrawSurface7> dest = CreateOffscreen(3, 1);
     for (int x = 0; x < 3; ++x)
-        WriteAt(source.Get(), x, 0, static_cast<std::uint32_t>(10 + x));
+        WritePixel(source.Get(), x, 0, static_cast<std::uint32_t>(10 + x));
     const TDDColorKey range{10, 11};
     ASSERT_EQ(source->SetColorKey(DDCKEY_SRCBLT | DDCKEY_COLORSPACE, &range), DD_OK);
     ASSERT_EQ(dest->BltFast(0, 0, source.Get(), nullptr, DDBLTFAST_SRCCOLORKEY), DD_OK);
-    EXPECT_EQ(ReadAt(dest.Get(), 0, 0), 0u);
-    EXPECT_EQ(ReadAt(dest.Get(), 1, 0), 0u);
-    EXPECT_EQ(ReadAt(dest.Get(), 2, 0), 12u);
+    EXPECT_EQ(ReadPixel(dest.Get(), 0, 0), 0u);
+    EXPECT_EQ(ReadPixel(dest.Get(), 1, 0), 0u);
+    EXPECT_EQ(ReadPixel(dest.Get(), 2, 0), 12u);
     EXPECT_EQ(source->SetColorKey(DDCKEY_SRCBLT, nullptr), DD_OK);
     EXPECT_EQ(dest->BltFast(0, 0, source.Get(), nullptr, DDBLTFAST_SRCCOLORKEY), DDERR_NOCOLORKEY);
     EXPECT_EQ(source->SetColorKey(0x2, &range), DDERR_INVALIDPARAMS);

@@ -42,7 +42,9 @@ TEST_F(TLocksAndContexts, ADeviceContextDrawsIntoTheSurfacePixelsInItsFormat) {
     EXPECT_EQ(context->Target.Format.RedMask, 0xF800u);
     EXPECT_EQ(context->Target.Format.GreenMask, 0x07E0u);
     EXPECT_EQ(context->Target.Format.BlueMask, 0x001Fu);
-    WritePixel(context->Target.Bits + 2 * context->Target.Pitch + 6 * 2, 2, 0xBEEF);
+    std::uint8_t* const pixel = context->Target.Bits + 2 * context->Target.Pitch + 6 * 2;
+    pixel[0] = 0xEF; // 0xBEEF, little-endian
+    pixel[1] = 0xBE;
 
     TDDSurfaceDesc2 description;
     EXPECT_EQ(surface->Lock(nullptr, &description, DDLOCK_WAIT), DDERR_SURFACEBUSY);
@@ -54,7 +56,7 @@ TEST_F(TLocksAndContexts, ADeviceContextDrawsIntoTheSurfacePixelsInItsFormat) {
     EXPECT_EQ(surface->ReleaseDC(nullptr), DDERR_INVALIDPARAMS);
     ASSERT_EQ(surface->ReleaseDC(context), DD_OK);
     EXPECT_EQ(surface->ReleaseDC(context), DDERR_NODC);
-    EXPECT_EQ(ReadAt(surface.Get(), 6, 2), 0xBEEFu);
+    EXPECT_EQ(ReadPixel(surface.Get(), 6, 2), 0xBEEFu);
 }
 
 TEST_F(TLocksAndContexts, ASurfaceFreedWhileLockedOrWithItsContextOutLeaksNothing) {

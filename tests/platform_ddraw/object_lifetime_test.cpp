@@ -61,7 +61,7 @@ TEST_F(TObjectLifetime, SurfacesKeepTheirDirectDrawObjectAliveInEitherReleaseOrd
         if (directDrawFirst) {
             DirectDraw.Reset();
             EXPECT_EQ(Control().LiveObjectCount(), 4) << "the clipper lives in the primary";
-            Fill(surface.Get(), nullptr, 7);
+            FillSurface(surface.Get(), 7);
             EXPECT_EQ(primary->Blt(nullptr, surface.Get(), nullptr, DDBLT_WAIT, nullptr), DD_OK);
         }
         surface.Reset();

@@ -8,8 +8,8 @@ TEST_F(TPresentation, BltOntoThePrimaryShowsTheCopyInTheWindowClippedToItsClient
     CreateDirectDraw();
     TComPtr<IDirectDrawSurface7> primary = CreateClippedPrimary();
     TComPtr<IDirectDrawSurface7> back = CreateOffscreen(20, 10);
-    Fill(back.Get(), nullptr, 0x00336699);
-    WriteAt(back.Get(), 19, 9, 0x00FF0000);
+    FillSurface(back.Get(), 0x00336699);
+    WritePixel(back.Get(), 19, 9, 0x00FF0000);
     // Partly left of and above the window.
     const TRect onScreen{90, 45, 110, 55};
     ASSERT_EQ(primary->Blt(&onScreen, back.Get(), nullptr, DDBLT_WAIT, nullptr), DD_OK);
@@ -26,8 +26,8 @@ TEST_F(TPresentation, BltOntoThePrimaryStretchesAndConvertsSixteenBitPixels) {
     CreateDirectDraw(TDisplayFormat::Rgb565);
     TComPtr<IDirectDrawSurface7> primary = CreateClippedPrimary();
     TComPtr<IDirectDrawSurface7> back = CreateOffscreen(2, 1);
-    WriteAt(back.Get(), 0, 0, 0xF800);
-    WriteAt(back.Get(), 1, 0, 0x07FF);
+    WritePixel(back.Get(), 0, 0, 0xF800);
+    WritePixel(back.Get(), 1, 0, 0x07FF);
     const TRect onScreen{100, 50, 104, 52};
     ASSERT_EQ(primary->Blt(&onScreen, back.Get(), nullptr, DDBLT_WAIT, nullptr), DD_OK);
     for (int y = 0; y < 2; ++y) {

@@ -1,42 +1,19 @@
 #pragma once
 
 #include "com_ptr.h"
-#include "direct_draw_test_control.h"
+#include "live_objects_fixture.h"
 #include "memory_window.h"
+#include "surface_pixel_access.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
-inline std::uint32_t ReadPixel(const std::uint8_t* pixel, int bytesPerPixel) {
-    std::uint32_t value = 0;
-    for (int i = bytesPerPixel - 1; i >= 0; --i)
-        value = (value << 8) | pixel[i];
-    return value;
-}
-
-inline void WritePixel(std::uint8_t* pixel, int bytesPerPixel, std::uint32_t value) {
-    for (int i = 0; i < bytesPerPixel; ++i, value >>= 8)
-        pixel[i] = static_cast<std::uint8_t>(value);
-}
-
 // A DirectDraw object in a chosen display format, windowed over an in-memory
-// window at screen position (100, 50). Every test ends with no object of the
-// service left alive: a leak or an early free shows as a count above or
-// below zero, and the sanitizer build catches a double free.
-class TServiceTest : public ::testing::Test {
+// window at screen position (100, 50).
+class TServiceTest : public TLiveObjectsTest {
 protected:
-    static IDirectDrawTestControl& Control() { return *DirectDrawTestControl(); }
-
-    void SetUp() override {
-        Control().Reset();
-        ASSERT_EQ(Control().LiveObjectCount(), 0);
-    }
-    void TearDown() override {
-        DirectDraw.Reset();
-        EXPECT_EQ(Control().LiveObjectCount(), 0);
-        Control().Reset();
-    }
+    void ReleaseObjects() override { DirectDraw.Reset(); }
 
     void CreateDirectDraw(TDisplayFormat format = TDisplayFormat::Xrgb8888) {
         Control().ChangeDisplayMode(format);
@@ -72,32 +49,6 @@ protected:
         EXPECT_EQ(clipper->SetHWnd(0, &Window), DD_OK);
         EXPECT_EQ(primary->SetClipper(clipper.Get()), DD_OK);
         return primary;
-    }
-
-    static std::uint32_t ReadAt(IDirectDrawSurface7* surface, int x, int y) {
-        TDDSurfaceDesc2 description;
-        const TRect pixel{x, y, x + 1, y + 1};
-        EXPECT_EQ(surface->Lock(&pixel, &description, DDLOCK_WAIT), DD_OK);
-        const std::uint32_t value =
-            ReadPixel(static_cast<std::uint8_t*>(description.Surface),
-                      static_cast<int>(description.PixelFormat.RGBBitCount / 8));
-        EXPECT_EQ(surface->Unlock(&pixel), DD_OK);
-        return value;
-    }
-
-    static void WriteAt(IDirectDrawSurface7* surface, int x, int y, std::uint32_t value) {
-        TDDSurfaceDesc2 description;
-        const TRect pixel{x, y, x + 1, y + 1};
-        ASSERT_EQ(surface->Lock(&pixel, &description, DDLOCK_WAIT), DD_OK);
-        WritePixel(static_cast<std::uint8_t*>(description.Surface),
-                   static_cast<int>(description.PixelFormat.RGBBitCount / 8), value);
-        ASSERT_EQ(surface->Unlock(&pixel), DD_OK);
-    }
-
-    static void Fill(IDirectDrawSurface7* surface, const TRect* rect, std::uint32_t value) {
-        TDDBltFx effects;
-        effects.FillColor = value;
-        ASSERT_EQ(surface->Blt(rect, nullptr, nullptr, DDBLT_COLORFILL, &effects), DD_OK);
     }
 
     TMemoryWindow Window{{40, 30}, {100, 50}};

@@ -3,15 +3,8 @@
 #include "alpha_blend.h"
 
 void TSceneTest::SetUp() {
-    Control().Reset();
-    ASSERT_EQ(Control().LiveObjectCount(), 0);
+    TLiveObjectsTest::SetUp();
     Game.NewGame();
-}
-
-void TSceneTest::TearDown() {
-    Scene.ReleaseGraphics();
-    EXPECT_EQ(Control().LiveObjectCount(), 0);
-    Control().Reset();
 }
 
 void TSceneTest::InitAndDrawAll() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "direct_draw_test_control.h"
 #include "gdi/bitmap.h"
+#include "live_objects_fixture.h"
 #include "memory_window.h"
 #include "scene.h"
 
@@ -36,14 +36,11 @@ struct TWindowArea {
     bool operator==(const TWindowArea&) const = default;
 };
 
-// A scene of a new default game over an in-memory window, with the surface
-// service linked in. Every test ends with no object of the service alive.
-class TSceneTest : public ::testing::Test {
+// A scene of a new default game over an in-memory window.
+class TSceneTest : public TLiveObjectsTest {
 protected:
-    static IDirectDrawTestControl& Control() { return *DirectDrawTestControl(); }
-
     void SetUp() override;
-    void TearDown() override;
+    void ReleaseObjects() override { Scene.ReleaseGraphics(); }
 
     // InitGraphics must succeed; then one frame draws the whole board.
     void InitAndDrawAll();

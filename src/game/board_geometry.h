@@ -17,7 +17,8 @@ struct TCellPos {
     bool operator==(const TCellPos&) const = default;
 };
 
-// A cell of a move path, or a direction offset.
+// A cell (x, y), or a direction offset: the points of move paths, and the
+// cell under the pointer.
 struct TPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -28,19 +29,24 @@ constexpr TPoint operator+(TPoint a, TPoint b) {
     return {a.X + b.X, a.Y + b.Y};
 }
 
-// An 8 by 8 board addressed (x, y) from 1, x outer: cell (x, y) is element
-// (x - 1) * 8 + (y - 1), the byte layout the computer player copies.
+// Where cell (x, y) lies in a board's 64 elements: x outer, the byte layout
+// the computer player copies.
+constexpr int CellIndex(int x, int y) {
+    return (x - 1) * BoardSize + (y - 1);
+}
+
+// An 8 by 8 board addressed (x, y) from 1.
 template <typename T>
 struct TGrid8 {
     std::array<T, BoardSize * BoardSize> Cells{};
 
     T& operator()(int x, int y) {
         assert(OnBoard(x, y));
-        return Cells[static_cast<std::size_t>((x - 1) * BoardSize + (y - 1))];
+        return Cells[static_cast<std::size_t>(CellIndex(x, y))];
     }
     const T& operator()(int x, int y) const {
         assert(OnBoard(x, y));
-        return Cells[static_cast<std::size_t>((x - 1) * BoardSize + (y - 1))];
+        return Cells[static_cast<std::size_t>(CellIndex(x, y))];
     }
     bool operator==(const TGrid8&) const = default;
 };

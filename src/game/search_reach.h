@@ -5,12 +5,9 @@
 #include <cstdint>
 
 // A set of board cells, one bit per cell in the compact board's byte order:
-// cell (x, y) is bit (x - 1) * 8 + (y - 1).
+// cell (x, y) is bit CellIndex(x, y).
 using TCellMask = std::uint64_t;
 
-constexpr int CellIndex(int x, int y) {
-    return (x - 1) * BoardSize + (y - 1);
-}
 constexpr TCellMask CellBit(int x, int y) {
     return TCellMask{1} << CellIndex(x, y);
 }

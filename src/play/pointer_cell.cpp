@@ -1,7 +1,5 @@
 #include "pointer_cell.h"
 
-#include "board_geometry.h"
-
 #include <algorithm>
 #include <cstdint>
 
@@ -11,15 +9,16 @@ std::int64_t Truncated(double value) {
     return static_cast<std::int64_t>(value);
 }
 
-// Row or column of a scene coordinate measured from the board's edge.
-int CellIndex(double sceneOffset) {
+// The column or row, 1..8, under a scene coordinate measured from the
+// board's edge.
+int CellNumberAt(double sceneOffset) {
     const std::int64_t index = Truncated(sceneOffset - CellInset) / CellPitch + 1;
     return static_cast<int>(std::min<std::int64_t>(index, BoardSize));
 }
 
 } // namespace
 
-TBoardCellPos CellAtPointer(int x, int y, int clientWidth, int clientHeight) {
+TPoint CellAtPointer(int x, int y, int clientWidth, int clientHeight) {
     if (clientWidth <= 0 || clientHeight <= 0)
         return {};
     const double sx = static_cast<double>(SceneWidth) / clientWidth;
@@ -28,5 +27,5 @@ TBoardCellPos CellAtPointer(int x, int y, int clientWidth, int clientHeight) {
                          y <= Truncated(SceneHeight / sy) && y >= Truncated(StatusStripHeight / sy);
     if (!onBoard)
         return {};
-    return {CellIndex(x * sx), CellIndex(y * sy - StatusStripHeight)};
+    return {CellNumberAt(x * sx), CellNumberAt(y * sy - StatusStripHeight)};
 }

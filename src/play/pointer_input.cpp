@@ -2,7 +2,7 @@
 #include "play_controller.h"
 
 void TPlayController::FormMouseMove(int x, int y, int clientWidth, int clientHeight) {
-    const TBoardCellPos cell = CellAtPointer(x, y, clientWidth, clientHeight);
+    const TPoint cell = CellAtPointer(x, y, clientWidth, clientHeight);
     if (cell.X == 0) {
         Game.HoverX = 0;
         Game.HoverY = 0;

@@ -9,7 +9,7 @@ struct TPointerCase {
     int Y;
     int ClientWidth;
     int ClientHeight;
-    TBoardCellPos Cell;
+    TPoint Cell;
 };
 
 void PrintTo(const TPointerCase& c, std::ostream* os) {
@@ -20,7 +20,7 @@ class CellAtPointerTest : public testing::TestWithParam<TPointerCase> {};
 
 TEST_P(CellAtPointerTest, FindsTheCellUnderThePointer) {
     const TPointerCase& c = GetParam();
-    const TBoardCellPos cell = CellAtPointer(c.X, c.Y, c.ClientWidth, c.ClientHeight);
+    const TPoint cell = CellAtPointer(c.X, c.Y, c.ClientWidth, c.ClientHeight);
     EXPECT_EQ(cell.X, c.Cell.X);
     EXPECT_EQ(cell.Y, c.Cell.Y);
 }

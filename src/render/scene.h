@@ -38,7 +38,8 @@ public:
     [[nodiscard]] bool PresentFrame();
 
     // None before InitGraphics and after ReleaseGraphics.
-    TDisplay* GetDisplay() const { return Display.get(); }
+    TDisplay* GetDisplay() { return Display.get(); }
+    const TDisplay* GetDisplay() const { return Display.get(); }
 
 private:
     THResult CreateSurfaces();

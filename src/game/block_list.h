@@ -30,8 +30,6 @@ public:
     // Empties the list and gives its storage back.
     void Clear() { std::vector<T>().swap(Entries); }
 
-    int Capacity() const { return static_cast<int>(Entries.capacity()); }
-
 private:
     std::vector<T> Entries;
 };

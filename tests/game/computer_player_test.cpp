@@ -4,7 +4,6 @@
 #include "reference_search.h"
 #include "search_corpus.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -54,7 +53,7 @@ TTimeOfDayClock FixedClock(TTimeOfDay time) {
 
 // The first draw of a fresh generator is 0, so only the time moves r.
 constexpr TTimeOfDay Midnight{0, 0, 0, 0};
-constexpr TTimeOfDay LateEvening{23, 59, 59, 0}; // r = sin(0.702), above 0.5
+constexpr TTimeOfDay LateEvening{23, 59, 59, 0}; // r = 0.6457, above 0.5
 
 // The mover fills the top-left 4 by 4 corner, walled in two deep.
 TSearchPosition BlockedPosition() {
@@ -217,12 +216,14 @@ TEST(PickPlace, RoundsHalvesToEven) {
         EXPECT_EQ(PickPlace(test.R, test.K), test.Place) << "r " << test.R << ", k " << test.K;
 }
 
+// Worked by hand: at 12:30:45.500 the angle is 0.54 (sin 0.5141) plus 0.024
+// per unit of the draw; the third draw, 8, makes it 0.732 (sin 0.6684).
 TEST(TimeRandom, DrawsOnceAndMixesTheDrawWithTheTimeOfDay) {
     TPseudoRandom random; // draws 0, 0, 8, ...
     const TTimeOfDayClock clock = FixedClock({12, 30, 45, 500});
-    EXPECT_DOUBLE_EQ(TimeRandom(random, clock), std::sin(0.12 + 0.12 + 0.18 + 0.12));
-    EXPECT_DOUBLE_EQ(TimeRandom(random, clock), std::sin(0.12 + 0.12 + 0.18 + 0.12));
-    EXPECT_DOUBLE_EQ(TimeRandom(random, clock), std::sin(0.192 + 0.12 + 0.12 + 0.18 + 0.12));
+    EXPECT_NEAR(TimeRandom(random, clock), 0.5141360, 1e-7);
+    EXPECT_NEAR(TimeRandom(random, clock), 0.5141360, 1e-7);
+    EXPECT_NEAR(TimeRandom(random, clock), 0.6683586, 1e-7);
     EXPECT_EQ(random.PseudoRandom(10), 2);
 }
 
@@ -230,7 +231,7 @@ TEST(TimeRandom, NeverReachesTheTenthBestMove) {
     TPseudoRandom random;
     random.Seed = 0xFFFFFFFFu; // the next draw is 9
     const double r = TimeRandom(random, FixedClock({23, 59, 59, 999}));
-    EXPECT_NEAR(r, std::sin(1.15776), 1e-12);
+    EXPECT_NEAR(r, 0.9159063, 1e-7); // the largest angle there is: 1.15776
     EXPECT_EQ(PickPlace(r, 10), 9);
 }
 

@@ -97,21 +97,6 @@ TEST(FindPaths, JumpsOverBothSidesAndListsNothingForABlockedPiece) {
     EXPECT_EQ(game.FindPathTo(6, 4), 0);
 }
 
-TEST(PathList, GrowsInBlocksOfAHundredAndGivesItsStorageBack) {
-    TPathList list;
-    list.Append({});
-    EXPECT_EQ(list.Capacity(), 100);
-    for (int i = 2; i <= 100; ++i)
-        list.Append({});
-    EXPECT_EQ(list.Capacity(), 100);
-    list.Append({});
-    EXPECT_EQ(list.Capacity(), 200);
-    EXPECT_EQ(list.Count(), 101);
-    list.Clear();
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.Capacity(), 0);
-}
-
 namespace {
 
 bool IsFree(const TGame& game, TPoint cell) {

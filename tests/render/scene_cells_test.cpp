@@ -124,6 +124,8 @@ struct TPieceCase {
     int Facing;
     int ShiftX;
     int ShiftY;
+    TRect Frame;        // the piece's picture in its pose's sheet
+    TPixelPoint Placed; // where the frame's top-left lands, from the cell's origin
 };
 
 class TPieceDrawing : public TSceneCells, public ::testing::WithParamInterface<TPieceCase> {
@@ -146,18 +148,16 @@ TEST_P(TPieceDrawing, CompositesTheSheetFrameCentredOnItsTile) {
 
     const TPieceCase& piece = GetParam();
     const TBitmapPtr sheet = LoadProgramBitmap(("IDB_TUMBO" + std::to_string(piece.Pose)).c_str());
-    const TPixelSize size = FrameSizes[std::size_t(piece.Pose)];
-    const int frameLeft = (piece.Owner - 1) * size.Width;
-    const int frameTop = (piece.Facing - 1) * size.Height;
     const TPixelPoint origin = CellOrigin(FreeX, FreeY);
     bool covered = false;
     for (int j = 0; j < TileSize; ++j)
         for (int i = 0; i < TileSize; ++i) {
-            const int sx = (size.Width - TileSize) / 2 + i - piece.ShiftX;
-            const int sy = (size.Height - TileSize) / 2 + j - piece.ShiftY;
+            const int sx = i - piece.Placed.X;
+            const int sy = j - piece.Placed.Y;
             std::uint32_t expected = TileColor(5, i, j);
-            if (sx >= 0 && sx < size.Width && sy >= 0 && sy < size.Height) {
-                const std::uint32_t word = BitmapWord(sheet.get(), frameLeft + sx, frameTop + sy);
+            if (sx >= 0 && sx < piece.Frame.Width() && sy >= 0 && sy < piece.Frame.Height()) {
+                const std::uint32_t word =
+                    BitmapWord(sheet.get(), piece.Frame.Left + sx, piece.Frame.Top + sy);
                 covered = covered || word != 0;
                 expected = Blend(expected, word);
             }
@@ -167,16 +167,20 @@ TEST_P(TPieceDrawing, CompositesTheSheetFrameCentredOnItsTile) {
     EXPECT_TRUE(covered) << "the piece shows in its cell";
 }
 
-INSTANTIATE_TEST_SUITE_P(Poses, TPieceDrawing,
-                         ::testing::Values(TPieceCase{"Crouched", 0, 1, 1, 0, 0},
-                                           TPieceCase{"RestingDiagonal", 1, 2, 6, 0, 0},
-                                           TPieceCase{"RestingUpRight", 1, 1, 8, 0, 0},
-                                           TPieceCase{"Rising", 2, 2, 2, 0, 0},
-                                           TPieceCase{"High", 3, 1, 3, 0, 0},
-                                           TPieceCase{"Highest", 4, 2, 4, 0, 0},
-                                           TPieceCase{"ShiftedRestingPiece", 1, 1, 1, 17, -9},
-                                           TPieceCase{"ShiftedHighPiece", 3, 2, 4, -12, 20}),
-                         [](const auto& info) { return info.param.Name; });
+// Frames are 60 by 60 in poses 0 and 1, then 70 by 70, 80 by 90 and 100 by
+// 100, a column per side and a row per facing, centred on the 54 by 54 tile.
+INSTANTIATE_TEST_SUITE_P(
+    Poses, TPieceDrawing,
+    ::testing::Values(TPieceCase{"Crouched", 0, 1, 1, 0, 0, {0, 0, 60, 60}, {-3, -3}},
+                      TPieceCase{"RestingDiagonal", 1, 2, 6, 0, 0, {60, 300, 120, 360}, {-3, -3}},
+                      TPieceCase{"RestingUpRight", 1, 1, 8, 0, 0, {0, 420, 60, 480}, {-3, -3}},
+                      TPieceCase{"Rising", 2, 2, 2, 0, 0, {70, 70, 140, 140}, {-8, -8}},
+                      TPieceCase{"High", 3, 1, 3, 0, 0, {0, 180, 80, 270}, {-13, -18}},
+                      TPieceCase{"Highest", 4, 2, 4, 0, 0, {100, 300, 200, 400}, {-23, -23}},
+                      TPieceCase{"ShiftedRestingPiece", 1, 1, 1, 17, -9, {0, 0, 60, 60}, {14, -12}},
+                      TPieceCase{
+                          "ShiftedHighPiece", 3, 2, 4, -12, 20, {80, 270, 160, 360}, {-25, 2}}),
+    [](const auto& info) { return info.param.Name; });
 
 struct TNeighbourCase {
     const char* Name;
@@ -258,6 +262,8 @@ struct TEyeCase {
     int Blink;
     int ShiftX;
     int ShiftY;
+    TPixelPoint Source; // the 14 by 14 eye picture's top-left in the eye sheet
+    TPixelPoint At;     // where it lands, from the cell's origin
 };
 
 class TEyeOverlay : public TSceneCells, public ::testing::WithParamInterface<TEyeCase> {};
@@ -281,15 +287,13 @@ TEST_P(TEyeOverlay, CopiesTheEyesOnlyAndShowsOpenEyesOnce) {
     EXPECT_EQ(cell.Blink, eye.Blink == 2 ? 0 : eye.Blink);
     const TBitmapPtr sheet = LoadProgramBitmap("IDB_EYE");
     const TPixelPoint origin = CellOrigin(FreeX, FreeY);
-    const TPixelPoint offset = EyeOffsets[std::size_t(eye.Facing - 1)];
     int eyePixels = 0;
     for (int j = 0; j < EyeSize; ++j)
         for (int i = 0; i < EyeSize; ++i) {
-            const std::uint32_t color = BitmapColor(
-                sheet.get(), 2 * EyeSize * (eye.Owner - 1) + EyeSize * (eye.Blink - 1) + i,
-                EyeSize * (eye.Facing - 1) + j);
-            const int x = origin.X + offset.X + eye.ShiftX + i;
-            const int y = origin.Y + offset.Y + eye.ShiftY + j;
+            const std::uint32_t color =
+                BitmapColor(sheet.get(), eye.Source.X + i, eye.Source.Y + j);
+            const int x = origin.X + eye.At.X + i;
+            const int y = origin.Y + eye.At.Y + j;
             const bool transparent = color == 0xFF0000;
             eyePixels += transparent ? 0 : 1;
             ASSERT_EQ(Window.Pixel(x, y) & 0xFFFFFF,
@@ -299,13 +303,16 @@ TEST_P(TEyeOverlay, CopiesTheEyesOnlyAndShowsOpenEyesOnce) {
     EXPECT_GT(eyePixels, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TEyeOverlay,
-                         ::testing::Values(TEyeCase{"ClosedRight", 1, 1, 1, 0, 0},
-                                           TEyeCase{"OpenDown", 1, 2, 2, 0, 0},
-                                           TEyeCase{"ClosedLeftOtherSide", 2, 3, 1, 0, 0},
-                                           TEyeCase{"OpenUpOtherSide", 2, 4, 2, 0, 0},
-                                           TEyeCase{"FollowsTheShift", 2, 1, 2, 9, -6}),
-                         [](const auto& info) { return info.param.Name; });
+// The eye sheet has columns side 1 closed, side 1 open, side 2 closed, side 2
+// open, and a row per straight facing.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TEyeOverlay,
+    ::testing::Values(TEyeCase{"ClosedRight", 1, 1, 1, 0, 0, {0, 0}, {32, 19}},
+                      TEyeCase{"OpenDown", 1, 2, 2, 0, 0, {14, 14}, {21, 33}},
+                      TEyeCase{"ClosedLeftOtherSide", 2, 3, 1, 0, 0, {28, 28}, {14, 19}},
+                      TEyeCase{"OpenUpOtherSide", 2, 4, 2, 0, 0, {42, 42}, {21, 13}},
+                      TEyeCase{"FollowsTheShift", 2, 1, 2, 9, -6, {42, 0}, {41, 13}}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(TSceneCells, NoEyesForRaisedOrDiagonalPieces) {
     InitAndDrawAll();

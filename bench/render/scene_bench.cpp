@@ -15,11 +15,13 @@ const TDisplayFormat Formats[] = {TDisplayFormat::Xrgb8888, TDisplayFormat::Rgb8
                                   TDisplayFormat::Rgb565};
 const char* const FormatNames[] = {"32 bits", "24 bits", "16 bits 5-6-5"};
 
-// A new default game drawn once over an in-memory window, in the format the
-// benchmark's argument picks.
+// A new game with the largest homes (4 by 4, 32 pieces) drawn once over an
+// in-memory window, in the format the benchmark's argument picks.
 struct TDrawnGame {
     explicit TDrawnGame(benchmark::State& state) {
         DirectDrawTestControl()->ChangeDisplayMode(Formats[state.range(0)]);
+        Game.Settings.HomeWidth = 4;
+        Game.Settings.HomeHeight = 4;
         Game.NewGame();
         if (Failed(Scene.InitGraphics(&Window)))
             state.SkipWithError("no graphics");
@@ -64,6 +66,27 @@ void DrawFrameNoDirtyCell(benchmark::State& state) {
         benchmark::DoNotOptimize(drawn.Scene.DrawFrame());
 }
 
+// The yardstick: a plain copy of the whole back buffer into an off-screen
+// surface of the same size and format, what memory bandwidth alone allows.
+void CopyBackBuffer(benchmark::State& state) {
+    TDrawnGame drawn(state);
+    const TDisplay& display = *drawn.Scene.GetDisplay();
+    const TComPtr<IDirectDrawSurface7> backBuffer = display.GetBackBufferInterface();
+    TDDSurfaceDesc2 description;
+    description.Flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
+    description.Caps.Caps = DDSCAPS_OFFSCREENPLAIN;
+    description.Width = SceneWidth;
+    description.Height = SceneHeight;
+    TComPtr<IDirectDrawSurface7> copy;
+    if (Failed(display.GetDirectDrawInterface()->CreateSurface(&description, copy.Receive(),
+                                                               nullptr)))
+        state.SkipWithError("no surface to copy into");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            copy->BltFast(0, 0, backBuffer.Get(), nullptr, DDBLTFAST_NOCOLORKEY | DDBLTFAST_WAIT));
+}
+
+BENCHMARK(CopyBackBuffer)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawFrameFullBoard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawFrameMovingPiece)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawFrameNoDirtyCell)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

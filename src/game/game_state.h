@@ -5,6 +5,7 @@
 #include "board_geometry.h"
 #include "move_path.h"
 #include "one_based.h"
+#include "position_history.h"
 #include "pseudo_random.h"
 
 #include <cstdint>
@@ -65,6 +66,8 @@ struct TGame {
     std::int32_t GameResult = ResultNone;
     bool StatusDirty = false;
     bool AutoPlay = false;
+    // Positions met since the player last handed their moves over.
+    TPositionHistory AutoPlayPositions;
 
     // The play in progress.
     int HoverX = 0; // cell under the pointer, 0 when off the board

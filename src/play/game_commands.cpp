@@ -28,5 +28,6 @@ void TPlayController::CmpGameMenuClick() {
         return;
     ClearSelection();
     Game.AutoPlay = true;
+    Game.AutoPlayPositions.Clear();
     ComputerMoveForHuman();
 }

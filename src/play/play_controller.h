@@ -47,6 +47,7 @@ private:
     void TurnTowards(const TMovePath& path);
     void BookComputerChoice(TCellList& moverPieces, int pieceIndex, int moverSide);
     void EvaluateResult(bool computerHome, bool humanHome, bool closed);
+    void EndAutoPlayOnRepetition();
     void ChooseNextTurn(bool computerHome, bool humanHome);
     bool FinalResult() const;
     bool CanCommand() const;

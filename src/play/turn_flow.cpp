@@ -86,6 +86,7 @@ void TPlayController::FinishMove() {
                         (Game.HumanSide == 2 && Game.GamePhase == PhaseHumanMoving) ||
                         Game.GameResult > ResultNone;
     EvaluateResult(computerHome, humanHome, closed);
+    EndAutoPlayOnRepetition();
     ChooseNextTurn(computerHome, humanHome);
     if (Game.GamePhase == PhaseWaitingForHuman)
         ShowIdleCursor();
@@ -122,6 +123,17 @@ void TPlayController::EvaluateResult(bool computerHome, bool humanHome, bool clo
     }
     if ((result == ResultLost || result == ResultWon) && bothHome)
         result += 3;
+}
+
+// Played by the computer, two sides can block each other's homes so that
+// neither ever fills, and the game would run on for good, taking no command
+// but "Сдаюсь". A position met a third time gives the player their moves back
+// with the board as it stands; the computer still answers a move made for
+// them. Games that get on meet no position three times (docs/architecture.md
+// has the figures).
+void TPlayController::EndAutoPlayOnRepetition() {
+    if (Game.AutoPlay && Game.AutoPlayPositions.Record(Game.PieceBoard, Game.GamePhase) >= 3)
+        Game.AutoPlay = false;
 }
 
 void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome) {

@@ -1,0 +1,152 @@
+#include "autoplay_game.h"
+
+#include "play_controller.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+class TQuietHost : public TPlayHost {
+public:
+    void PresentFrame() override {}
+    void SetCursorSlot(int) override {}
+};
+
+constexpr std::int64_t MillisecondsPerDay = 24 * 60 * 60 * 1000;
+constexpr std::int64_t TickMilliseconds = 40;
+
+// Seeds spread over the whole day, down to the millisecond.
+std::int64_t StartOfRun(std::uint32_t seed) {
+    return (static_cast<std::int64_t>(seed) * 2'654'435'761LL) % MillisecondsPerDay;
+}
+
+TTimeOfDay TimeOfDayAt(std::int64_t milliseconds) {
+    const std::int64_t ms = milliseconds % MillisecondsPerDay;
+    return {static_cast<int>(ms / 3'600'000), static_cast<int>(ms / 60'000 % 60),
+            static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+// Whether the coming tick ends the running move: the last frame of its last
+// hop, with no turn left to play first.
+bool LastTickOfMove(const TGame& game) {
+    return game.StepsLeft == 1 && game.TurnLeft == 0 && game.StepFrame == 1;
+}
+
+bool WaitingForHuman(const TGame& game) {
+    return game.GamePhase == PhaseWaitingForHuman && game.StepsLeft == 0;
+}
+
+bool ComputerAloneAfterWin(const TGame& game) {
+    return (game.GameResult == ResultWon || game.GameResult == ResultHumanFinishedFirst) &&
+           game.GamePhase == PhaseComputerMoving;
+}
+
+// A game driven tick by tick as the frame timer drives it, on a clock that
+// runs 40 ms a tick. Counts the moves, and how often a position recurs
+// while the computer moves alone after the player's win.
+class TTickedGame {
+public:
+    explicit TTickedGame(std::uint32_t clockSeed)
+        : Now(StartOfRun(clockSeed)), Play(Game, Host, [this] { return TimeOfDayAt(Now); }) {}
+
+    void TickUntilTheTurnComesBack(int maxMoves) {
+        while (!WaitingForHuman(Game) && Moves < maxMoves) {
+            const bool moveEnds = LastTickOfMove(Game);
+            Play.MainTimerTimer();
+            Now += TickMilliseconds;
+            if (moveEnds)
+                CountMove();
+        }
+    }
+
+    std::int64_t Now;
+    TGame Game;
+    TQuietHost Host;
+    TPlayController Play;
+    int Moves = 0;
+    int LoneMoves = 0;
+    int LoneRepeats = 0;
+
+private:
+    // The compact board already holds a move the computer has just chosen,
+    // so a recurring board here is a recurring position one move later.
+    void CountMove() {
+        ++Moves;
+        if (!ComputerAloneAfterWin(Game))
+            return;
+        ++LoneMoves;
+        LoneRepeats = std::max(LoneRepeats, ++LonePositions[Game.PieceBoard.Cells]);
+    }
+
+    std::map<decltype(TGame::PieceBoard.Cells), int> LonePositions;
+};
+
+void PlacePiece(TGame& game, TCellList& pieces, int index, int x, int y, int side) {
+    pieces[index] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y)};
+    game.PieceBoard(x, y) = static_cast<std::int8_t>(side);
+    TBoardCell& cell = game.Board(x, y);
+    cell.Owner = side;
+    cell.Facing = 1 + game.Random.PseudoRandom(4);
+    cell.Pose = 1;
+}
+
+// The player's pieces on their whole home; the computer's on distinct cells
+// drawn outside it.
+void PlaceAfterPlayersWin(TGame& game) {
+    for (TBoardCell& cell : game.Board.Cells)
+        cell = {.TileKind = cell.TileKind, .HomeBorder = cell.HomeBorder, .Dirty = true};
+    game.PieceBoard = {};
+    const int count = game.PieceCount();
+    for (int i = 1; i <= count; ++i)
+        PlacePiece(game, game.HumanPieces, i, game.HumanTargets[i].X, game.HumanTargets[i].Y,
+                   game.HumanSide);
+    for (int i = 1; i <= count;) {
+        const int x = 1 + game.Random.PseudoRandom(BoardSize);
+        const int y = 1 + game.Random.PseudoRandom(BoardSize);
+        if (game.PieceBoard(x, y) == 0)
+            PlacePiece(game, game.ComputerPieces, i++, x, y, game.ComputerSide);
+    }
+    game.GameResult = ResultWon;
+    game.ExtraMoves = 1;
+}
+
+} // namespace
+
+TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& c) {
+    TTickedGame run(c.ClockSeed);
+    TGame& game = run.Game;
+    game.Settings = {c.HomeWidth, c.HomeHeight, c.Level};
+    do
+        game.NewGame();
+    while (game.HumanSide != c.HumanSide);
+    if (game.HumanSide == 2) {
+        run.Play.ComputerMove();
+        run.TickUntilTheTurnComesBack(c.MaxMoves);
+    }
+    run.Play.CmpGameMenuClick();
+    run.TickUntilTheTurnComesBack(c.MaxMoves);
+    TAutoPlayOutcome outcome;
+    outcome.Result = game.GameResult;
+    outcome.Endless = !WaitingForHuman(game);
+    outcome.HandedBack =
+        !outcome.Endless && (game.GameResult < ResultDraw || game.GameResult > ResultSurrendered);
+    outcome.Moves = run.Moves;
+    outcome.LoneMoves = run.LoneMoves;
+    outcome.LoneRepeats = run.LoneRepeats;
+    return outcome;
+}
+
+TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& c) {
+    TTickedGame run(c.Seed);
+    TGame& game = run.Game;
+    game.Settings = {c.HomeWidth, c.HomeHeight, c.Level};
+    game.Random.Seed = c.Seed;
+    game.NewGame();
+    do
+        PlaceAfterPlayersWin(game);
+    while (HomeFilled(game.ComputerPieces, game.ComputerTargets, game.PieceCount()));
+    run.Play.ComputerMove();
+    run.TickUntilTheTurnComesBack(c.MaxMoves);
+    return {game.GameResult == ResultWonGameOver, run.Moves, run.LoneRepeats};
+}

@@ -1,6 +1,7 @@
 #include "client_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -43,14 +44,19 @@ TPixelMemory TClientView::ClientPixels() {
 // A paint in progress shows the new pixels itself; asking for another paint
 // from inside it would paint forever.
 void TClientView::PixelsChanged(const TRect& clientRect) {
-    if (!Painting)
-        update(clientRect.Left, clientRect.Top, clientRect.Width(), clientRect.Height());
+    ++Version;
+    if (Painting)
+        return;
+    const QRect changed(clientRect.Left, clientRect.Top, clientRect.Width(), clientRect.Height());
+    Presented += changed;
+    update(changed);
 }
 
 void TClientView::SetClientSize(TPixelSize size) {
     if (size == ClientSize())
         return;
     Pixels = BlackImage(size);
+    ++Version;
     setFixedSize(size.Width, size.Height);
     window()->adjustSize();
 }
@@ -74,9 +80,11 @@ TPixelSize TClientView::ScreenSize() const {
     return {size.width(), size.height()};
 }
 
-void TClientView::paintEvent(QPaintEvent*) {
+void TClientView::paintEvent(QPaintEvent* event) {
+    const bool asked = !event->region().subtracted(Presented).isEmpty();
+    Presented = QRegion();
     Painting = true;
-    if (OnPaint)
+    if (asked && OnPaint)
         OnPaint();
     Painting = false;
     // Logical pixels map onto whole device pixels (the scale factor is

@@ -3,6 +3,7 @@
 #include "presentation_window.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -16,14 +17,17 @@ public:
     TPixelPoint ClientToScreen(TPixelPoint client) const override;
     TPixelMemory ClientPixels() override;
     void PixelsChanged(const TRect& clientRect) override;
+    std::uint64_t PixelsVersion() const override { return Version; }
     void SetClientSize(TPixelSize size) override;
     TRect FrameRect() const override;
     void MoveFrameTo(TPixelPoint topLeft) override;
     TRect WorkArea() const override;
     TPixelSize ScreenSize() const override;
 
-    // Runs before each paint shows the pixels; what it presents is shown by
-    // that same paint.
+    // Runs before a paint the window system asked for (the window was
+    // uncovered, shown, scaled) shows the pixels; what it presents is shown
+    // by that same paint. A paint that only shows what was presented does
+    // not run it.
     std::function<void()> OnPaint;
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(int x, int y)> OnMouseDown;
@@ -35,5 +39,8 @@ protected:
 
 private:
     QImage Pixels;
+    std::uint64_t Version = 0;
+    // Presented since the last paint, which will show it.
+    QRegion Presented;
     bool Painting = false;
 };

@@ -8,8 +8,10 @@ namespace {
 // The pixels of a locked surface, with its pixel size, until the guard ends.
 class TLockedPixels {
 public:
-    TLockedPixels(IDirectDrawSurface7* surface, const TRect* rect) : Surface(surface), Rect(rect) {
-        EXPECT_EQ(surface->Lock(rect, &Description, DDLOCK_WAIT), DD_OK);
+    // Reading only, the lock says so: the service then knows nothing changed.
+    TLockedPixels(IDirectDrawSurface7* surface, const TRect* rect, std::uint32_t flags)
+        : Surface(surface), Rect(rect) {
+        EXPECT_EQ(surface->Lock(rect, &Description, DDLOCK_WAIT | flags), DD_OK);
     }
     ~TLockedPixels() { EXPECT_EQ(Surface->Unlock(Rect), DD_OK); }
     TLockedPixels(const TLockedPixels&) = delete;
@@ -44,7 +46,7 @@ void Store(std::uint8_t* pixel, int bytes, std::uint32_t value) {
 } // namespace
 
 TPixelGrid ReadPixels(IDirectDrawSurface7* surface) {
-    const TLockedPixels locked(surface, nullptr);
+    const TLockedPixels locked(surface, nullptr, DDLOCK_READONLY);
     TPixelGrid grid{int(locked.Desc().Width), int(locked.Desc().Height), {}};
     for (int y = 0; y < grid.Height; ++y)
         for (int x = 0; x < grid.Width; ++x)
@@ -54,13 +56,13 @@ TPixelGrid ReadPixels(IDirectDrawSurface7* surface) {
 
 std::uint32_t ReadPixel(IDirectDrawSurface7* surface, int x, int y) {
     const TRect rect{x, y, x + 1, y + 1};
-    const TLockedPixels locked(surface, &rect);
+    const TLockedPixels locked(surface, &rect, DDLOCK_READONLY);
     return Load(locked.Pixel(0, 0), locked.BytesPerPixel());
 }
 
 void WritePixel(IDirectDrawSurface7* surface, int x, int y, std::uint32_t value) {
     const TRect rect{x, y, x + 1, y + 1};
-    const TLockedPixels locked(surface, &rect);
+    const TLockedPixels locked(surface, &rect, 0);
     Store(locked.Pixel(0, 0), locked.BytesPerPixel(), value);
 }
 

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -186,4 +187,19 @@ TEST(FormMainStart, AMissingSurfaceLibraryReportsTwiceAndEndsTheProgram) {
     EXPECT_EQ(boxes[1].Caption, "Тумбики");
     EXPECT_FALSE(formMain.MainTimer->isActive());
     EXPECT_EQ(RunLoopBriefly(), 0) << "the program ends by itself";
+}
+
+// A paint that shows what a frame has just presented must not draw the scene
+// a second time; one the window system asks for draws the next frame.
+TEST_F(FormMainTest, OnlyPaintsTheWindowSystemAsksForDrawAFrame) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormMain));
+    FormMain.MainTimer->stop();
+    QCoreApplication::processEvents();
+    TBoardCell& cell = Game.Board(4, 4);
+    cell.Dirty = true;
+    FormMain.Client->PixelsChanged({0, 0, 10, 10});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(cell.Dirty) << "the paint showed the presented pixels only";
+    FormMain.Client->repaint();
+    EXPECT_FALSE(cell.Dirty) << "the asked-for paint drew a frame";
 }

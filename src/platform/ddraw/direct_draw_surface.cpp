@@ -116,6 +116,7 @@ THResult TDirectDrawSurface::Lock(const TRect* rect, TDDSurfaceDesc2* descriptio
         return DDERR_SURFACEBUSY;
     Locked = true;
     LockedRect = locked;
+    LockedToRead = (flags & DDLOCK_READONLY) != 0;
     Describe(*description);
     description->Flags |= DDSD_LPSURFACE;
     description->Surface = Pixels.View().At(locked.Left, locked.Top);
@@ -130,6 +131,8 @@ THResult TDirectDrawSurface::Unlock(const TRect* rect) {
     if (rect && *rect != LockedRect)
         return DDERR_INVALIDRECT;
     Locked = false;
+    if (!LockedToRead)
+        Changed(LockedRect);
     return DD_OK;
 }
 
@@ -171,6 +174,8 @@ THResult TDirectDrawSurface::ReleaseDC(TDeviceContext* deviceContext) {
         return DDERR_INVALIDPARAMS;
     delete Context;
     Context = nullptr;
+    // Drawing through a context may have touched any pixel.
+    Changed(Bounds());
     return DD_OK;
 }
 
@@ -190,6 +195,7 @@ THResult TDirectDrawSurface::RestoreMemory() {
         if (!IsFourCC(Shape.Format) && Shape.Format != DisplayPixelFormat(display.Format))
             return DDERR_WRONGMODE;
         Pixels.FillWithGarbage();
+        LastShown.reset();
     }
     ModeGeneration = display.ModeGeneration;
     return DD_OK;

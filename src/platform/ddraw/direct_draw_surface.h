@@ -4,11 +4,25 @@
 #include "direct_draw_clipper.h"
 #include "reference_counted.h"
 #include "surface_pixels.h"
+#include "unshown_rows.h"
 
 #include <cstdint>
 #include <optional>
 
 class TDirectDrawObject;
+class TPresentationWindow;
+
+// Where a surface was shown: by which primary surface, into which window's
+// pixels as they were right after, and how.
+struct TShowing {
+    const void* Primary = nullptr;
+    const TPresentationWindow* Window = nullptr;
+    std::uint64_t WindowVersion = 0;
+    TStretch Stretch;
+    const std::uint8_t* Bits = nullptr;
+    int Pitch = 0;
+    bool operator==(const TShowing&) const = default;
+};
 
 // What CreateSurface has checked and settled before a surface is made.
 struct TSurfaceShape {
@@ -65,6 +79,12 @@ private:
     THResult BltToPixels(const TRect* destRect, TDirectDrawSurface* source, const TRect& sourceRect,
                          const TDDBltFx* fill);
     TPresentationWindow* Window() const;
+    // Shows the surface in window's target as stretch says, converting only
+    // what changed since it was last shown exactly so.
+    void ShowIn(TPresentationWindow& window, const TPixelMemory& target, const TStretch& stretch,
+                const void* primary);
+    // Every write into the surface's pixels goes through here.
+    void Changed(const TRect& rect);
 
     TDirectDrawObject& Owner;
     TSurfaceShape Shape;
@@ -74,8 +94,11 @@ private:
     TComPtr<IDirectDrawClipper> Clipper;
     bool Locked = false;
     TRect LockedRect;
+    bool LockedToRead = false; // promised not to write
     TDeviceContext* Context = nullptr;
     bool Adopted = false; // known to Owner, which holds a reference for it
+    std::optional<TShowing> LastShown;
+    TUnshownRows Unshown; // since LastShown
 };
 
 // A rectangle that is non-empty and lies inside bounds.

@@ -27,6 +27,7 @@ TPixelMemory TMemoryWindow::ClientPixels() {
 
 void TMemoryWindow::PixelsChanged(const TRect& clientRect) {
     ChangedRects.push_back(clientRect);
+    ++Version;
 }
 
 std::uint32_t TMemoryWindow::Pixel(int x, int y) const {
@@ -36,11 +37,13 @@ std::uint32_t TMemoryWindow::Pixel(int x, int y) const {
 
 void TMemoryWindow::Fill(std::uint32_t pixel) {
     std::ranges::fill(Pixels, pixel);
+    ++Version;
 }
 
 void TMemoryWindow::SetClientSize(TPixelSize size) {
     Size = {std::max(size.Width, 0), std::max(size.Height, 0)};
     Pixels.assign(PixelCount(Size), Black);
+    ++Version;
 }
 
 TRect TMemoryWindow::FrameRect() const {

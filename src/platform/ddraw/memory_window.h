@@ -15,6 +15,7 @@ public:
     TPixelPoint ClientToScreen(TPixelPoint client) const override;
     TPixelMemory ClientPixels() override;
     void PixelsChanged(const TRect& clientRect) override;
+    std::uint64_t PixelsVersion() const override { return Version; }
     // Resizing clears the client area to black.
     void SetClientSize(TPixelSize size) override;
     TRect FrameRect() const override;
@@ -37,4 +38,5 @@ private:
     TPixelSize Size;
     TPixelPoint Position;
     std::vector<std::uint32_t> Pixels;
+    std::uint64_t Version = 0;
 };

@@ -1,6 +1,7 @@
 #include "pixel_format.h"
 
 #include <bit>
+#include <tuple>
 
 namespace {
 
@@ -74,6 +75,14 @@ TXrgbConverter::TXrgbConverter(const TDDPixelFormat& format) {
     Blue = channel(palettized ? PaletteBlue : format.BlueMask);
     Direct = Red.Shift == 16 && Red.Bits == 8 && Green.Shift == 8 && Green.Bits == 8 &&
              Blue.Shift == 0 && Blue.Bits == 8;
+    BytesPerPixel = palettized ? 1 : static_cast<int>(format.RGBBitCount / 8);
+    const auto masks = std::tuple(format.RedMask, format.GreenMask, format.BlueMask);
+    if (Direct)
+        RowKind = BytesPerPixel == 3 ? TRowKind::Rgb888 : TRowKind::Xrgb8888;
+    else if (BytesPerPixel == 2 && masks == std::tuple(0xF800u, 0x07E0u, 0x001Fu))
+        RowKind = TRowKind::Rgb565;
+    else if (BytesPerPixel == 2 && masks == std::tuple(0x7C00u, 0x03E0u, 0x001Fu))
+        RowKind = TRowKind::Rgb555;
     for (std::uint32_t byte = 0; byte < 256; ++byte) {
         LowByte[byte] = 0xFF000000u | Convert(byte);
         HighByte[byte] = Convert(byte << 8);

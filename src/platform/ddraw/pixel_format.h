@@ -32,8 +32,13 @@ public:
             return pixel | 0xFF000000u;
         return LowByte[pixel & 0xFF] | HighByte[(pixel >> 8) & 0xFF];
     }
+    // The same for count pixels in a row, dest 4 bytes a pixel; the common
+    // formats a vector of pixels at a time.
+    void ConvertRow(std::uint8_t* dest, const std::uint8_t* source, int count) const;
 
 private:
+    enum class TRowKind { Xrgb8888, Rgb888, Rgb565, Rgb555, Table };
+
     struct TChannel {
         int Shift = 0;
         int Bits = 0;
@@ -55,6 +60,8 @@ private:
 
     TChannel Red, Green, Blue;
     bool Direct = false; // 24 or 32 bits: already X8R8G8B8 but for the unused byte
+    int BytesPerPixel = 0;
+    TRowKind RowKind = TRowKind::Table;
     // Bit replication only ORs shifted copies of bits together, so a pixel of up
     // to 16 bits converts as the OR of what its two bytes convert to.
     std::array<std::uint32_t, 256> LowByte{};

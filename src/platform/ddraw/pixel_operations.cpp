@@ -1,5 +1,6 @@
 #include "pixel_operations.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <type_traits>
@@ -107,12 +108,76 @@ void StretchPixels(TPixelView dest, TPixelView source, const TStretch& stretch) 
     });
 }
 
-void StretchToXrgb(TPixelView dest, TPixelView source, const TDDPixelFormat& sourceFormat,
-                   const TStretch& stretch) {
-    const TXrgbConverter toXrgb(sourceFormat);
+namespace {
+
+// Grows bounds to take in the row span [left, right) of row y.
+void Extend(TRect& bounds, int left, int right, int y) {
+    if (bounds.Left >= bounds.Right) {
+        bounds = {left, y, right, y + 1};
+        return;
+    }
+    bounds = {std::min(bounds.Left, left), std::min(bounds.Top, y), std::max(bounds.Right, right),
+              std::max(bounds.Bottom, y + 1)};
+}
+
+TRect CopyToXrgb(TPixelView dest, TPixelView source, const TXrgbConverter& toXrgb,
+                 const TStretch& s, const TUnshownRows* unshown) {
+    const TPixelPoint shift{s.SourceRect.Left - s.DestRect.Left, s.SourceRect.Top - s.DestRect.Top};
+    TRect written;
+    for (int y = s.Clip.Top; y < s.Clip.Bottom; ++y) {
+        const int sourceY = y + shift.Y;
+        int left = s.Clip.Left;
+        int right = s.Clip.Right;
+        if (unshown) {
+            if (sourceY < unshown->Top() || sourceY >= unshown->Bottom())
+                continue;
+            const TUnshownRows::TSpan span = unshown->Row(sourceY);
+            left = std::max(left, span.Left - shift.X);
+            right = std::min(right, span.Right - shift.X);
+        }
+        if (left >= right)
+            continue;
+        toXrgb.ConvertRow(dest.At(left, y), source.At(left + shift.X, sourceY), right - left);
+        Extend(written, left, right, y);
+    }
+    return written;
+}
+
+} // namespace
+
+TRect StretchToXrgb(TPixelView dest, TPixelView source, const TXrgbConverter& toXrgb,
+                    const TStretch& s, const TUnshownRows* unshown) {
+    if (s.DestRect.Width() == s.SourceRect.Width() && s.DestRect.Height() == s.SourceRect.Height())
+        return CopyToXrgb(dest, source, toXrgb, s, unshown);
+    const std::vector<int> columns =
+        SourceSteps(s.DestRect.Left, s.DestRect.Width(), s.Clip.Left, s.Clip.Right,
+                    s.SourceRect.Left, s.SourceRect.Width());
+    const std::vector<int> rows =
+        SourceSteps(s.DestRect.Top, s.DestRect.Height(), s.Clip.Top, s.Clip.Bottom,
+                    s.SourceRect.Top, s.SourceRect.Height());
+    TRect written;
     WithPixelBytes(source.BytesPerPixel, [&](auto bytes) {
-        ForEachStretchedPixel(source, stretch, [&](int x, int y, const std::uint8_t* from) {
-            Store<4>(dest.At(x, y), toXrgb(Load<bytes>(from)));
-        });
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            // Source columns never decrease from left to right, so the
+            // columns showing a span of a source row lie together.
+            auto first = columns.begin();
+            auto end = columns.end();
+            if (unshown) {
+                if (rows[r] < unshown->Top() || rows[r] >= unshown->Bottom())
+                    continue;
+                const TUnshownRows::TSpan span = unshown->Row(rows[r]);
+                first = std::lower_bound(columns.begin(), columns.end(), span.Left);
+                end = std::lower_bound(first, columns.end(), span.Right);
+            }
+            if (first >= end)
+                continue;
+            const int y = s.Clip.Top + static_cast<int>(r);
+            const int left = s.Clip.Left + static_cast<int>(first - columns.begin());
+            std::uint8_t* to = dest.At(left, y);
+            for (auto column = first; column != end; ++column, to += 4)
+                Store<4>(to, toXrgb(Load<bytes>(source.At(*column, rows[r]))));
+            Extend(written, left, left + static_cast<int>(end - first), y);
+        }
     });
+    return written;
 }

@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "pixel_format.h"
+#include "unshown_rows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,8 +38,12 @@ struct TStretch {
     TRect DestRect;
     TRect Clip;
     TRect SourceRect;
+    bool operator==(const TStretch&) const = default;
 };
 void StretchPixels(TPixelView dest, TPixelView source, const TStretch& stretch);
-// The same into a 32-bit X8R8G8B8 window from pixels of sourceFormat.
-void StretchToXrgb(TPixelView dest, TPixelView source, const TDDPixelFormat& sourceFormat,
-                   const TStretch& stretch);
+// The same into a 32-bit X8R8G8B8 window, converting each pixel with toXrgb;
+// with unshown, only the pixels whose source pixel it holds. A copy of the
+// same size is done row by row. Answers the rectangle around what was
+// written, empty when nothing was.
+TRect StretchToXrgb(TPixelView dest, TPixelView source, const TXrgbConverter& toXrgb,
+                    const TStretch& stretch, const TUnshownRows* unshown);

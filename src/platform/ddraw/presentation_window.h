@@ -3,6 +3,8 @@
 #include "device_context.h"
 #include "geometry.h"
 
+#include <cstdint>
+
 // The window the primary surface shows its pixels in. The main window
 // implements it; tests use TMemoryWindow. The surface service only borrows a
 // window: it must outlive every clipper and DirectDraw object given it.
@@ -17,6 +19,11 @@ public:
     // paint; it must never paint from inside this call, since a paint may be
     // what copied the pixels.
     virtual void PixelsChanged(const TRect& clientRect) = 0;
+    // Changes with every change of the client pixels: each PixelsChanged, and
+    // whatever else the window does to them (a new size, a fill). A surface
+    // shown in the window relies on the pixels being as it left them while
+    // the version stays.
+    virtual std::uint64_t PixelsVersion() const = 0;
 
     // Placement, for the display that gives the window its size. Sizes the
     // window so that its client area is size; the frame and the menu bar grow

@@ -1,5 +1,6 @@
 #include "direct_draw_object.h"
 #include "direct_draw_surface.h"
+#include "presentation_window.h"
 
 #include <algorithm>
 #include <limits>
@@ -103,6 +104,7 @@ THResult TDirectDrawSurface::BltToPixels(const TRect* destRect, TDirectDrawSurfa
     const TRect dest = destRect ? *destRect : Bounds();
     if (!IsInside(dest, Bounds()))
         return DDERR_INVALIDRECT;
+    Changed(dest);
     if (fill) {
         FillPixels(Pixels.View(), dest, fill->FillColor);
         return DD_OK;
@@ -140,15 +142,36 @@ THResult TDirectDrawSurface::BltToWindow(const TRect* destRect, TDirectDrawSurfa
     const TRect clip = Intersection(clientDest, visible);
     if (clip.Left >= clip.Right || clip.Top >= clip.Bottom)
         return DD_OK;
-    const TPixelView target{pixels.Bits, pixels.Pitch, 4};
+    if (!fill) {
+        source->ShowIn(*window, pixels, {clientDest, clip, sourceRect}, this);
+        return DD_OK;
+    }
     const TDDPixelFormat format = DisplayPixelFormat(TDisplayState::Instance().Format);
-    if (fill)
-        FillPixels(target, clip, TXrgbConverter(format)(fill->FillColor));
-    else
-        StretchToXrgb(target, source->Pixels.View(), source->Shape.Format,
-                      {clientDest, clip, sourceRect});
+    FillPixels({pixels.Bits, pixels.Pitch, 4}, clip, TXrgbConverter(format)(fill->FillColor));
     window->PixelsChanged(clip);
     return DD_OK;
+}
+
+// A window keeps what it was shown, so showing the same surface the same way
+// again needs only what changed since: a frame that redrew a few cells costs
+// a few cells.
+void TDirectDrawSurface::ShowIn(TPresentationWindow& window, const TPixelMemory& target,
+                                const TStretch& stretch, const void* primary) {
+    TShowing showing{primary, &window, window.PixelsVersion(), stretch, target.Bits, target.Pitch};
+    const bool unchanged = LastShown == showing;
+    const TRect written =
+        StretchToXrgb({target.Bits, target.Pitch, 4}, Pixels.View(), TXrgbConverter(Shape.Format),
+                      stretch, unchanged ? &Unshown : nullptr);
+    if (written.Left < written.Right)
+        window.PixelsChanged(written);
+    showing.WindowVersion = window.PixelsVersion();
+    LastShown = showing;
+    Unshown.Clear(Pixels.Height());
+}
+
+void TDirectDrawSurface::Changed(const TRect& rect) {
+    if (LastShown)
+        Unshown.Add(rect);
 }
 
 THResult TDirectDrawSurface::BltFast(std::uint32_t x, std::uint32_t y, IDirectDrawSurface7* source,
@@ -184,6 +207,7 @@ THResult TDirectDrawSurface::BltFast(std::uint32_t x, std::uint32_t y, IDirectDr
             return DDERR_OUTOFMEMORY;
         fromView = copy.View();
     }
+    Changed(dest);
     if (keyed)
         CopyKeyedPixels(Pixels.View(), {dest.Left, dest.Top}, fromView, fromRect, *from->SourceKey);
     else

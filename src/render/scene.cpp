@@ -99,6 +99,7 @@ void TScene::SetAllDirty() {
 
 void TScene::ReleaseGraphics() {
     GraphicsReady = false;
+    StatusStrip.Forget();
     MarksSurface.reset();
     TilesSurface.reset();
     for (TBitmapPtr& sheet : PoseSheets)
@@ -120,6 +121,7 @@ THResult TScene::RestoreGraphics() {
         result = TilesSurface->LoadBitmapFromName(TilesBitmap, TilesSize.Width, TilesSize.Height);
     if (Succeeded(result))
         result = EyeSurface->LoadBitmapFromName(EyeBitmap, EyeSheetSize.Width, EyeSheetSize.Height);
+    StatusStrip.Forget();
     if (Succeeded(result)) {
         ClearBackground();
         SetAllDirty();

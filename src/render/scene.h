@@ -4,6 +4,7 @@
 #include "error_reporter.h"
 #include "game_state.h"
 #include "sprite_sheets.h"
+#include "status_strip_copy.h"
 #include "surface.h"
 
 #include <array>
@@ -67,4 +68,5 @@ private:
     std::unique_ptr<TSurface> TilesSurface;
     std::unique_ptr<TSurface> EyeSurface;
     std::array<TBitmapPtr, PoseCount> PoseSheets;
+    TStatusStripCopy StatusStrip;
 };

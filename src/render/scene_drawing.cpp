@@ -1,6 +1,5 @@
 #include "intersect_frame.h"
 #include "scene.h"
-#include "status_strip.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ THResult TScene::DrawFrame() {
     if (!Display || !GraphicsReady)
         return S_OK;
     if (Game.StatusDirty)
-        DrawStatusStrip(Display->GetBackBufferInterface().Get(), Game);
+        StatusStrip.Draw(*Display, Game);
     bool redrawn = false;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)

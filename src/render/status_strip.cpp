@@ -64,10 +64,11 @@ std::string_view ResultMessage(std::int32_t gameResult) {
     }
 }
 
-void DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game) {
+bool DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game) {
     TDeviceContext* dc = nullptr;
     if (!backBuffer || Failed(backBuffer->GetDC(&dc)) || !dc)
-        return;
+        return false;
     DrawStrip(dc, game);
     backBuffer->ReleaseDC(dc);
+    return true;
 }

@@ -112,6 +112,34 @@ TEST_F(TStatusStripState, IsLeftAloneWhileNotDirty) {
     EXPECT_TRUE(Game.StatusDirty) << "the frame never clears it";
 }
 
+// A strip whose texts stay is copied from the one drawn last, a changed one
+// drawn anew: each frame shows exactly the strip of its own counters.
+TEST_F(TStatusStripState, EveryFrameShowsTheStripOfItsCounters) {
+    ASSERT_TRUE(InstallBundledFonts());
+    InitAndDrawAll();
+    const TStripCase frames[] = {
+        {"First", 1, 0, 0, {{10, "Ход: 1"}}},
+        {"Counted", 2, 0, 0, {{10, "Ход: 2"}}},
+        {"Same", 2, 0, 0, {{10, "Ход: 2"}}},
+        {"Extra", 2, 3, 0, {{10, "Ход: 2"}, {80, "Доп. ход: 3"}}},
+        {"Over",
+         2,
+         3,
+         6,
+         {{10, "Ход: 2"}, {80, "Доп. ход: 3"}, {190, "ВЫ СДАЛИСЬ! ИГРА ОКОНЧЕНА!"}}},
+        {"NewGame", 1, 0, 0, {{10, "Ход: 1"}}},
+    };
+    for (const TStripCase& frame : frames) {
+        Game.MoveNumber = frame.MoveNumber;
+        Game.ExtraMoves = frame.ExtraMoves;
+        Game.GameResult = frame.GameResult;
+        Scribble({0, 0, SceneWidth, StatusStripHeight});
+        Draw();
+        const TWindowArea expected = ExpectedStrip(frame.Texts);
+        EXPECT_EQ(Capture(expected.Area), expected) << frame.Name;
+    }
+}
+
 TEST_F(TStatusStripState, IsSkippedWithoutADeviceContextWhileTheBoardIsDrawn) {
     ASSERT_EQ(Scene.InitGraphics(&Window), S_OK);
     Control().FailCall(TDirectDrawOperation::GetDC, 1, DDERR_CANTCREATEDC);

@@ -3,10 +3,25 @@
 #include "gdi/fonts.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
+
+namespace {
+
+// The icon drawn at every size of the desktop's icon theme, so each use
+// picks a picture drawn for its size.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    QDirIterator files(QStringLiteral(":/shell/icons"));
+    while (files.hasNext())
+        icon.addFile(files.next());
+    return icon;
+}
+
+} // namespace
 
 void SetUpApplication() {
     QApplication::setApplicationDisplayName(QStringLiteral("Тумбики"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/MAINICON.png")));
+    QApplication::setWindowIcon(ApplicationIcon());
     InstallBundledFonts();
 }

@@ -4,8 +4,10 @@
 #include "resource_files.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -24,10 +26,22 @@ int U32At(const QByteArray& bytes, int offset) {
 }
 
 struct TPictureCase {
-    const char* Name;
+    QString Name;
     int Size;
     bool Alpha;
 };
+
+void PrintTo(const TPictureCase& c, std::ostream* out) {
+    *out << c.Name.toStdString();
+}
+
+std::vector<TPictureCase> PictureCases() {
+    std::vector<TPictureCase> cases{
+        {"HAND.png", 32, true}, {"ABOUT_LEFT.png", 72, false}, {"ABOUT_RIGHT.png", 72, false}};
+    for (const int size : IconSizes)
+        cases.push_back({IconFileName(size), size, true});
+    return cases;
+}
 
 } // namespace
 
@@ -64,7 +78,7 @@ class CommittedPicture : public testing::TestWithParam<TPictureCase> {};
 TEST_P(CommittedPicture, HasItsSizeAndAlphaOnlyWhereWanted) {
     const TPictureCase& c = GetParam();
     const QImage image = QImage::fromData(ReadResource(c.Name), "PNG");
-    ASSERT_FALSE(image.isNull()) << c.Name;
+    ASSERT_FALSE(image.isNull()) << c.Name.toStdString();
     EXPECT_EQ(image.size(), QSize(c.Size, c.Size));
     EXPECT_EQ(image.hasAlphaChannel(), c.Alpha);
     if (c.Alpha) {
@@ -73,11 +87,12 @@ TEST_P(CommittedPicture, HasItsSizeAndAlphaOnlyWhereWanted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, CommittedPicture,
-                         testing::Values(TPictureCase{"HAND.png", 32, true},
-                                         TPictureCase{"MAINICON.png", 32, true},
-                                         TPictureCase{"ABOUT_LEFT.png", 72, false},
-                                         TPictureCase{"ABOUT_RIGHT.png", 72, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, CommittedPicture, testing::ValuesIn(PictureCases()),
+    [](const testing::TestParamInfo<TPictureCase>& info) {
+        QString name = info.param.Name;
+        return name.replace(QRegularExpression("[^A-Za-z0-9]"), "_").toStdString();
+    });
 
 TEST(HandCursor, HotSpotIsOnTheFingertip) {
     const QImage hand = QImage::fromData(ReadResource("HAND.png"), "PNG");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 TEST(SetUpApplication, GivesTheApplicationItsTitleAndIcon) {
@@ -9,5 +10,11 @@ TEST(SetUpApplication, GivesTheApplicationItsTitleAndIcon) {
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Тумбики"));
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}}));
+    const QList<QSize> drawn{{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                             {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QList<QSize> sizes = icon.availableSizes();
+    std::ranges::sort(sizes, {}, &QSize::width);
+    EXPECT_EQ(sizes, drawn) << "every size drawn, none scaled from another";
+    for (const QSize& size : drawn)
+        EXPECT_EQ(icon.pixmap(size).size(), size);
 }

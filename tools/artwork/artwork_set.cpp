@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -39,7 +40,8 @@ std::optional<TArtwork> DrawArtwork() {
     artwork.Tiles = TileSheet();
     artwork.Marks = MarksSheet();
     artwork.Hand = HandCursor();
-    artwork.Icon = MainIcon();
+    for (std::size_t i = 0; i < IconSizes.size(); ++i)
+        artwork.Icons[i] = MainIcon(IconSizes[i]);
     artwork.AboutLeft = AboutPicture(TAboutSide::Left);
     artwork.AboutRight = AboutPicture(TAboutSide::Right);
     return artwork;
@@ -54,16 +56,23 @@ std::vector<TArtworkFile> ArtworkFiles(const TArtwork& artwork) {
     for (std::size_t pose = 0; pose < artwork.Poses.size(); ++pose)
         files.push_back({QString("IDB_TUMBO%1.bmp").arg(pose), EncodeBmp32(artwork.Poses[pose])});
     files.push_back({"HAND.png", EncodePng(artwork.Hand)});
-    files.push_back({"MAINICON.png", EncodePng(artwork.Icon)});
+    for (std::size_t i = 0; i < IconSizes.size(); ++i)
+        files.push_back({IconFileName(IconSizes[i]), EncodePng(artwork.Icons[i])});
     files.push_back({"ABOUT_LEFT.png", EncodePng(artwork.AboutLeft)});
     files.push_back({"ABOUT_RIGHT.png", EncodePng(artwork.AboutRight)});
     return files;
 }
 
+QString IconFileName(int size) {
+    return QString("icons/%1x%1.png").arg(size);
+}
+
 bool WriteArtworkFiles(const std::vector<TArtworkFile>& files, const QString& folder) {
     for (const TArtworkFile& file : files) {
-        QFile out(QDir(folder).filePath(file.Name));
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        const QString path = QDir(folder).filePath(file.Name);
+        QFile out(path);
+        if (!QFileInfo(path).dir().mkpath(".") ||
+            !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             out.write(file.Bytes) != file.Bytes.size())
             return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main_icon.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -9,13 +11,13 @@
 
 // Every picture of the game, drawn.
 struct TArtwork {
-    QImage Tiles;                // IDB_CELLS
-    QImage Marks;                // IDB_CELLSI
-    QImage Eyes;                 // IDB_EYE
-    std::array<QImage, 5> Poses; // IDB_TUMBO0..4
-    QImage Hand;                 // the cursor over the player's pieces
-    QImage Icon;                 // the program's icon
-    QImage AboutLeft;            // the about dialog's two pictures
+    QImage Tiles;                               // IDB_CELLS
+    QImage Marks;                               // IDB_CELLSI
+    QImage Eyes;                                // IDB_EYE
+    std::array<QImage, 5> Poses;                // IDB_TUMBO0..4
+    QImage Hand;                                // the cursor over the player's pieces
+    std::array<QImage, IconSizes.size()> Icons; // the program's icon at each of IconSizes
+    QImage AboutLeft;                           // the about dialog's two pictures
     QImage AboutRight;
 };
 
@@ -23,12 +25,16 @@ struct TArtwork {
 std::optional<TArtwork> DrawArtwork();
 
 struct TArtworkFile {
-    QString Name;
+    QString Name; // a path below the output folder
     QByteArray Bytes;
 };
+
+// Where the icon of one size goes below the output folder.
+QString IconFileName(int size);
 
 // The files the program embeds, byte for byte the same on every run.
 std::vector<TArtworkFile> ArtworkFiles(const TArtwork& artwork);
 
-// Writes the files into an existing folder; false on the first failure.
+// Writes the files into an existing folder, making the folders below it that
+// they need; false on the first failure.
 bool WriteArtworkFiles(const std::vector<TArtworkFile>& files, const QString& folder);

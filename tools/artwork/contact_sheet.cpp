@@ -67,13 +67,18 @@ QImage ContactSheet(const TArtwork& artwork) {
                                   {artwork.Poses[3], 2, true}, {artwork.Poses[4], 2, true}};
     const std::vector<TShown> bottom{{artwork.Tiles, 3, false},     {artwork.Marks, 2, false},
                                      {artwork.Eyes, 6, false},      {artwork.Hand, 6, true},
-                                     {artwork.Icon, 6, true},       {artwork.AboutLeft, 4, false},
-                                     {artwork.AboutRight, 4, false}};
-    QImage sheet(std::max(RowWidth(top), RowWidth(bottom)) + 2 * Gap,
-                 RowHeight(top) + RowHeight(bottom) + 3 * Gap, QImage::Format_RGB32);
+                                     {artwork.AboutLeft, 4, false}, {artwork.AboutRight, 4, false}};
+    // The small icons enlarged, the large ones as they are.
+    std::vector<TShown> icons;
+    for (const QImage& icon : artwork.Icons)
+        icons.push_back({icon, icon.width() < 48 ? 4 : 1, true});
+    QImage sheet(std::max({RowWidth(top), RowWidth(bottom), RowWidth(icons)}) + 2 * Gap,
+                 RowHeight(top) + RowHeight(bottom) + RowHeight(icons) + 4 * Gap,
+                 QImage::Format_RGB32);
     sheet.fill(QColor(250, 248, 242));
     QPainter painter(&sheet);
     const int topHeight = DrawRow(painter, QPoint(Gap, Gap), top);
-    DrawRow(painter, QPoint(Gap, 2 * Gap + topHeight), bottom);
+    const int bottomHeight = DrawRow(painter, QPoint(Gap, 2 * Gap + topHeight), bottom);
+    DrawRow(painter, QPoint(Gap, 3 * Gap + topHeight + bottomHeight), icons);
     return sheet;
 }

@@ -28,6 +28,7 @@ struct TCreature {
     double Angle;
     TCreaturePose Pose;
     TCreatureColours Colours;
+    double EyeSize;
 
     QTransform Local() const {
         QTransform transform;
@@ -140,15 +141,16 @@ void DrawGloss(const TCreature& c) {
 
 void DrawOpenEye(const TCreature& c, double side) {
     QPainter& p = c.Painter;
+    const double size = c.EyeSize;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255));
-    p.drawEllipse(QPointF(EyeForward, side), EyeLength, EyeWidth);
+    p.drawEllipse(QPointF(EyeForward, side), EyeLength * size, EyeWidth * size);
     p.setBrush(c.Colours.Pupil);
-    const QPointF pupil(EyeForward + 0.9, side * 0.94);
-    p.drawEllipse(pupil, PupilRadius, PupilRadius);
-    const QPointF glint = c.ScreenToLocal(QPointF(-0.6, -0.65) * c.Pose.Scale);
+    const QPointF pupil(EyeForward + 0.9 * size, side * 0.94);
+    p.drawEllipse(pupil, PupilRadius * size, PupilRadius * size);
+    const QPointF glint = c.ScreenToLocal(QPointF(-0.6, -0.65) * c.Pose.Scale * size);
     p.setBrush(QColor(255, 255, 255, 235));
-    p.drawEllipse(pupil + glint, 0.75, 0.75);
+    p.drawEllipse(pupil + glint, 0.75 * size, 0.75 * size);
 }
 
 // Shut, the eye is a dark curve on the bare head.
@@ -184,11 +186,12 @@ double FacingAngle(int facing) {
 }
 
 void DrawCreature(QPainter& painter, QPointF centre, int side, double angle,
-                  const TCreaturePose& pose, TEyes eyes, double size) {
+                  const TCreaturePose& pose, TEyes eyes, double size, double eyeSize) {
     painter.save();
     painter.translate(centre);
     painter.scale(size, size);
-    const TCreature creature{painter, painter.transform(), angle, pose, CreatureColours(side)};
+    const TCreature creature{painter, painter.transform(),   angle,
+                             pose,    CreatureColours(side), eyeSize};
     painter.setRenderHint(QPainter::Antialiasing);
     DrawShadow(creature);
     painter.setTransform(creature.Local());
@@ -202,7 +205,7 @@ void DrawCreature(QPainter& painter, QPointF centre, int side, double angle,
     DrawGloss(creature);
     for (const double eyeSide : EyeSides) {
         if (eyes == TEyes::Open)
-            DrawOpenEye(creature, eyeSide);
+            DrawOpenEye(creature, eyeSide * eyeSize);
         else
             DrawClosedEye(creature, eyeSide);
     }

@@ -22,9 +22,10 @@ inline constexpr double BodyRadius = 21.0;
 
 // A creature of side 1 or 2 standing at centre, looking at angle degrees
 // (0 right, 90 down), size times as large as on the board. Light comes from
-// the upper left whatever the facing.
+// the upper left whatever the facing. Its eyes are eyeSize times their size
+// on the board: a small icon needs larger ones to show them at all.
 void DrawCreature(QPainter& painter, QPointF centre, int side, double angle,
-                  const TCreaturePose& pose, TEyes eyes, double size = 1.0);
+                  const TCreaturePose& pose, TEyes eyes, double size = 1.0, double eyeSize = 1.0);
 
 // The facing's direction in degrees, for facings 1..8.
 double FacingAngle(int facing);

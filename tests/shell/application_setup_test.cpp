@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-TEST(SetUpApplication, GivesTheApplicationItsTitleAndIcon) {
+TEST(SetUpApplication, GivesTheApplicationItsTitleVersionDesktopEntryAndIcon) {
     SetUpApplication();
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Тумбики"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(TUMBIKI_VERSION));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(TUMBIKI_APP_ID));
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     const QList<QSize> drawn{{16, 16}, {22, 22}, {24, 24},   {32, 32},

@@ -34,13 +34,16 @@ std::string_view FileFor(std::string_view requested) {
     return requested;
 }
 
-std::string ExecutableFolder() {
+// The game's private folder of modules, found from where the program itself
+// is, so the game works wherever it is installed, and only its own modules
+// are ever loaded.
+std::string ModuleFolder() {
     std::string path(4096, '\0');
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
         return {};
     path.resize(static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
+    return path.substr(0, path.rfind('/') + 1) + TUMBIKI_MODULE_DIR_FROM_PROGRAM + '/';
 }
 
 } // namespace
@@ -49,7 +52,7 @@ TModuleHandle LoadLibraryA(const char* fileName) {
     if (!fileName)
         return nullptr;
     const std::string_view file = FileFor(fileName);
-    const std::string folder = ExecutableFolder();
+    const std::string folder = ModuleFolder();
     if (file.empty() || file.find('/') != std::string_view::npos || folder.empty())
         return nullptr;
     const std::string path = folder + std::string(file);

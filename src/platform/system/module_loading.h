@@ -1,8 +1,9 @@
 #pragma once
 
 // Loading libraries at run time, as the platform's module calls do. Libraries
-// are only ever taken from the executable's own folder, by absolute path; the
-// name "DDraw.dll" (in any letter case) names the surface service's module.
+// are only ever taken from the game's private module folder, found relative
+// to the executable and opened by absolute path; the name "DDraw.dll" (in any
+// letter case) names the surface service's module.
 
 struct TModule; // what a handle points to is known only to the loader
 using TModuleHandle = TModule*;

@@ -18,9 +18,16 @@ void TPlayController::SkipMenuClick() {
     ComputerMove();
 }
 
-// Applies in every state; the text shows with the next frame.
+// Applies in every state; the text shows with the next frame. A selected
+// piece is dropped, as by the other commands: the board takes no more
+// clicks, so it must not go on bouncing and showing paths. Its frame shows it
+// at rest at once; a running move completes.
 void TPlayController::GameOverMenuClick() {
     Game.GameResult = ResultSurrendered;
+    if (Game.GamePhase == PhaseWaitingForHuman && Game.ActiveX > 0) {
+        ClearSelection();
+        Host.PresentFrame();
+    }
 }
 
 void TPlayController::CmpGameMenuClick() {

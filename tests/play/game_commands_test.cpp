@@ -101,6 +101,29 @@ TEST_F(GameCommands, SurrenderAppliesInEveryStateAndOutlastsARunningMove) {
     EXPECT_EQ(Game.GamePhase, PhaseWaitingForHuman);
 }
 
+// The board takes no clicks after a surrender: a selected piece stops
+// bouncing at once, its path goes, and pointing shows no more paths.
+TEST_F(GameCommands, SurrenderDropsTheSelection) {
+    NewGameWith(4, 2, 1);
+    ClickAt(5, 7);
+    PointAt(5, 6);
+    Play.MainTimerTimer();
+    const int frames = Host.Frames;
+    Play.GameOverMenuClick();
+    EXPECT_EQ(Game.ActiveX, 0);
+    EXPECT_EQ(Game.ChosenPath, 0);
+    EXPECT_EQ(Game.Board(5, 7).Pose, 1);
+    EXPECT_EQ(Host.Frames, frames + 1) << "the piece shows at rest at once";
+    PointAt(5, 5);
+    for (const TBoardCell& cell : Game.Board.Cells)
+        EXPECT_EQ(cell.PathMark, 0);
+    EXPECT_NE(Host.LastCursor(), CursorOverTarget);
+    for (int tick = 0; tick < 8; ++tick) {
+        Play.MainTimerTimer();
+        EXPECT_EQ(Game.Board(5, 7).Pose, 1) << "no bounce";
+    }
+}
+
 // A selection made before the command is dropped whole: a piece halfway
 // through a turn faces where it was turning, at rest, with no marks left.
 TEST_F(GameCommands, ComputerMoveFromTheMenuDropsTheSelection) {

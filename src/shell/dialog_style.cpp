@@ -26,11 +26,9 @@ protected:
 } // namespace
 
 void SetUpDialog(QDialog* dialog, int clientWidth, int clientHeight) {
-    // "MS Sans Serif" is rare on Linux; a condensed face keeps the labels
-    // inside the widths the layout gives them.
+    // "MS Sans Serif" is rare on Linux; DejaVu Sans is on every desktop.
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
-    font.setStretch(QFont::Condensed);
     font.setPixelSize(11);
     dialog->setFont(font);
     dialog->setBackgroundRole(QPalette::Button);

@@ -3,6 +3,7 @@
 #include "dialog_style.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,6 +44,11 @@ TSetupForm::TSetupForm(QWidget* parent)
     setObjectName(QStringLiteral("SetupForm"));
     setWindowTitle(QStringLiteral("Настройки игры"));
     SetUpDialog(this, 248, 129);
+    // Only a condensed face keeps the labels inside the widths the layout
+    // gives them, as "MS Sans Serif" did.
+    QFont narrow = font();
+    narrow.setStretch(QFont::Condensed);
+    setFont(narrow);
     const QStringList sizes{"1", "2", "3", "4"};
     HomeSizeLabel = AddLabel(this, "HomeSizeLabel", "Размер домика:", {8, 8, 83, 13});
     HomeXSizeLabel = AddLabel(this, "HomeXSizeLabel", "по горизонтали:", {112, 8, 82, 13});
@@ -63,6 +69,19 @@ TSetupForm::TSetupForm(QWidget* parent)
 void TSetupForm::showEvent(QShowEvent* event) {
     Accepted = false;
     QDialog::showEvent(event);
+}
+
+// With no default button, Enter presses the button that has the focus and
+// does nothing anywhere else; a dialog would otherwise look for a default
+// button to press.
+void TSetupForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    event->accept();
 }
 
 void TSetupForm::OkButtonClick() {

@@ -3,6 +3,7 @@
 #include "picture_button.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -28,6 +29,9 @@ TEST(AboutForm, ShowsNameVersionAndCreditsCentredInBoldBetweenTwoPictures) {
         {&TAboutForm::AuthorLabel, {96, 44, 153, 19}, ""},
         {&TAboutForm::GraphicLabel, {96, 64, 153, 19}, ""},
     };
+    QFont fullWidth(QStringLiteral("Comic Sans MS"));
+    fullWidth.setPixelSize(13);
+    fullWidth.setBold(true);
     for (const TLabelCase& label : labels) {
         const QLabel* shown = form.*label.Label;
         SCOPED_TRACE(shown->objectName().toStdString());
@@ -39,6 +43,9 @@ TEST(AboutForm, ShowsNameVersionAndCreditsCentredInBoldBetweenTwoPictures) {
         EXPECT_EQ(shown->alignment(), Qt::AlignCenter);
         EXPECT_TRUE(shown->font().bold());
         EXPECT_EQ(shown->font().pixelSize(), 13);
+        EXPECT_EQ(QFontMetrics(shown->font()).horizontalAdvance(shown->text()),
+                  QFontMetrics(fullWidth).horizontalAdvance(shown->text()))
+            << "not narrowed like the settings dialog's labels";
         EXPECT_LE(shown->sizeHint().width(), label.Place.width()) << "the text fits its place";
     }
     for (const TPictureButton* picture : {form.LeftImgSpeedButton, form.RightImgSpeedButton}) {

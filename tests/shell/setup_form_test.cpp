@@ -117,19 +117,42 @@ TEST(SetupForm, OnlyTheOkButtonSetsAccepted) {
     }
 }
 
-TEST(SetupForm, EnterInAListConfirmsNothing) {
+namespace {
+
+struct TEnterCase {
+    int Tabs; // from the first list, along the tab order
+    bool Closes;
+    bool Accepted;
+};
+
+} // namespace
+
+// Enter confirms nothing while a list has the focus; on a button reached
+// with Tab it presses that button. Both Return and the keypad's Enter.
+TEST(SetupForm, EnterPressesTheFocusedButtonAndNothingElse) {
+    const TEnterCase cases[] = {
+        {0, false, false}, {1, false, false}, {2, false, false}, {3, true, true}, {4, true, false},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
     TSetupForm form;
-    bool stillOpen = false;
-    WithModal([&] { form.exec(); },
-              [&](QWidget*) {
-                  form.LevelComboBox->setFocus();
-                  QTest::keyClick(form.LevelComboBox, Qt::Key_Return);
-                  QTest::keyClick(form.LevelComboBox, Qt::Key_Enter);
-                  stillOpen = form.isVisible();
-                  form.CancelButton->click();
-              });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_FALSE(form.Accepted);
+    for (const TEnterCase& c : cases)
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << c.Tabs << " tabs, key " << key);
+            bool open = true;
+            WithModal([&] { form.exec(); },
+                      [&](QWidget*) {
+                          form.HomeXSizeComboBox->setFocus();
+                          for (int tab = 0; tab < c.Tabs; ++tab)
+                              QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+                          QTest::keyClick(form.focusWidget(), key, modifiers);
+                          open = form.isVisible();
+                          if (open)
+                              form.CancelButton->click();
+                      });
+            EXPECT_EQ(open, !c.Closes);
+            EXPECT_EQ(form.Accepted, c.Accepted);
+        }
     EXPECT_FALSE(form.OkButton->isDefault());
     EXPECT_FALSE(form.OkButton->autoDefault());
     EXPECT_FALSE(form.CancelButton->autoDefault());

@@ -21,7 +21,6 @@ QIcon ApplicationIcon() {
 } // namespace
 
 void SetUpApplication() {
-    QApplication::setApplicationDisplayName(QStringLiteral("Тумбики"));
     QApplication::setApplicationVersion(QStringLiteral(TUMBIKI_VERSION));
     // The window system matches the windows to the desktop entry by it.
     QApplication::setDesktopFileName(QStringLiteral(TUMBIKI_APP_ID));

@@ -8,14 +8,15 @@
 #include "scene.h"
 #include "scene_geometry.h"
 #include "setup_form.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TFormMain::TFormMain(TDirectDrawCreateEx* directDrawCreateEx, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -99,8 +100,11 @@ void TFormMain::RunAlone(THandler handler) {
     Busy = false;
 }
 
+// A box over a window that is not on screen yet, as at start-up, would sit
+// where that window's default place is; it is centred on the screen instead.
 void TFormMain::ReportError(THResult code, std::string_view step) {
-    ShowErrorReport(this, windowTitle().toStdString(), code, step);
+    const bool onScreen = windowHandle() && windowHandle()->isVisible();
+    ShowErrorReport(onScreen ? this : nullptr, windowTitle().toStdString(), code, step);
 }
 
 void TFormMain::SetCursorSlot(int slot) {
@@ -122,17 +126,10 @@ void TFormMain::FormShow() {
         EndProgram();
         return;
     }
-    CenterOnScreen();
+    CenterOnScreen(this);
     MainTimer->start();
     if (Game.HumanSide == 2)
         Play->ComputerMove();
-}
-
-void TFormMain::CenterOnScreen() {
-    const QRect screenArea = screen()->geometry();
-    const QSize frame = frameGeometry().size();
-    move(screenArea.left() + (screenArea.width() - frame.width()) / 2,
-         screenArea.top() + (screenArea.height() - frame.height()) / 2);
 }
 
 void TFormMain::FormPaint() {

@@ -70,7 +70,6 @@ private:
     void FormPaint();
     void FormClose();
     void MainTimerTimer();
-    void CenterOnScreen();
     void TrackWindowRect();
     // The frame timer stops while a menu or a dialog runs a loop of its own,
     // but only while there are graphics to animate.

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-TEST(SetUpApplication, GivesTheApplicationItsTitleVersionDesktopEntryAndIcon) {
+// Qt appends an application display name to the caption of every window on
+// X11 and Wayland ("Настройки игры — Тумбики"): none is set, so each window
+// shows its own caption, and the main window's is the application's title.
+TEST(SetUpApplication, GivesTheApplicationItsVersionDesktopEntryAndIconAndLeavesCaptionsAlone) {
     SetUpApplication();
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Тумбики"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(TUMBIKI_VERSION));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(TUMBIKI_APP_ID));
     const QIcon icon = QApplication::windowIcon();

@@ -1,5 +1,6 @@
 #include "error_report.h"
 #include "form_main.h"
+#include "form_main_fixture.h"
 #include "message_box.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(ReportError, ShowsTheStepAndTheCodeTextInAStopBoxOwnedByTheMainWindow) {
+// The window is not on screen, as at start-up: the box stands alone.
+TEST(ReportError, ShowsTheStepAndTheCodeTextInAStopBoxUnderTheWindowsCaption) {
     TFormMain formMain;
     const TMessageBoxCapture capture;
     formMain.ReportError(E_POINTER, "SetColorKey");
@@ -20,10 +22,17 @@ TEST(ReportError, ShowsTheStepAndTheCodeTextInAStopBoxOwnedByTheMainWindow) {
     ASSERT_EQ(capture.Boxes.size(), 3u);
     EXPECT_EQ(capture.Boxes[0].Text, "SetColorKey: \rUnrecognized Error");
     EXPECT_EQ(capture.Boxes[0].Caption, "Тумбики");
-    EXPECT_EQ(capture.Boxes[0].Owner, &formMain);
+    EXPECT_EQ(capture.Boxes[0].Owner, nullptr);
     EXPECT_EQ(capture.Boxes[0].Type, MB_ICONERROR | MB_OK);
     EXPECT_EQ(capture.Boxes[1].Text, "InitDirectDraw: \rGeneric failure.");
     EXPECT_EQ(capture.Boxes[2].Caption, "Тумбики 2") << "the window's current caption";
+}
+
+TEST_F(FormMainTest, ReportErrorOwnsTheBoxToTheWindowOnScreen) {
+    const TMessageBoxCapture capture;
+    FormMain.ReportError(E_FAIL, "InitDirectDraw");
+    ASSERT_EQ(capture.Boxes.size(), 1u);
+    EXPECT_EQ(capture.Boxes[0].Owner, &FormMain);
 }
 
 TEST(ReportError, TheTextJoinsStepColonSpaceCarriageReturnAndCodeText) {

@@ -185,6 +185,8 @@ TEST(FormMainStart, AMissingSurfaceLibraryReportsTwiceAndEndsTheProgram) {
     EXPECT_EQ(boxes[0].Text, "CreateWindowedDisplay: \rGeneric failure.");
     EXPECT_EQ(boxes[1].Text, "InitDirectDraw: \rGeneric failure.");
     EXPECT_EQ(boxes[1].Caption, "Тумбики");
+    for (const TMessageBoxRecord& box : boxes)
+        EXPECT_EQ(box.Owner, nullptr) << "centred on the screen, not over the hidden window";
     EXPECT_FALSE(formMain.MainTimer->isActive());
     EXPECT_EQ(RunLoopBriefly(), 0) << "the program ends by itself";
 }

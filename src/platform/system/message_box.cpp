@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "window_placement.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -44,6 +46,11 @@ int MessageBoxA(QWidget* owner, const char* text, const char* caption, std::uint
     // Shown as written: Qt would take a first line that looks like markup for
     // rich text and drop the line breaks.
     box.setTextFormat(Qt::PlainText);
+    // A box of no window stands in the middle of the screen.
+    if (!owner) {
+        box.adjustSize();
+        CenterOnScreen(&box);
+    }
     box.exec();
     return IDOK;
 }

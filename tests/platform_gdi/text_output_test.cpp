@@ -56,7 +56,7 @@ TEST(Fonts, StandInForComicSansWithEveryRussianLetter) {
     ASSERT_TRUE(InstallBundledFonts());
     const QFont font = QtFontOf(StatusFont());
     const QRawFont raw = QRawFont::fromFont(font);
-    EXPECT_EQ(raw.familyName().compare("Comfortaa", Qt::CaseInsensitive), 0)
+    EXPECT_EQ(raw.familyName().compare("Balsamiq Sans", Qt::CaseInsensitive), 0)
         << raw.familyName().toStdString();
     EXPECT_EQ(QFontInfo(font).pixelSize(), 11);
     EXPECT_GE(raw.weight(), QFont::Bold);

@@ -150,4 +150,22 @@ TEST_F(TStatusStripState, IsSkippedWithoutADeviceContextWhileTheBoardIsDrawn) {
     EXPECT_EQ(Window.Pixel(400, 20) & 0xFFFFFF, ColorOf(GetSysColor(COLOR_BTNFACE)));
 }
 
+// Every message ends clear of the strip's right edge, with as wide a margin
+// as the move counter keeps on the left.
+TEST_F(TStatusStripState, EveryResultMessageEndsClearOfTheRightEdge) {
+    ASSERT_TRUE(InstallBundledFonts());
+    const int leftMargin = 10;
+    const std::uint32_t face = ColorOf(GetSysColor(COLOR_BTNFACE));
+    for (const std::int32_t result : {1, 2, 3, 4, 5, 6}) {
+        Game.GameResult = result;
+        InitAndDrawAll();
+        const TWindowArea strip = Capture({0, 2, SceneWidth, StatusStripHeight});
+        int right = -1;
+        for (std::size_t i = 0; i < strip.Colors.size(); ++i)
+            if (strip.Colors[i] != face)
+                right = std::max(right, static_cast<int>(i % SceneWidth));
+        EXPECT_LT(right, SceneWidth - leftMargin) << ResultMessage(result);
+    }
+}
+
 } // namespace

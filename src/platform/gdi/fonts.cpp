@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* BundledFontFiles[] = {":/fonts/Comfortaa-Regular.ttf",
-                                            ":/fonts/Comfortaa-Bold.ttf"};
+constexpr const char* BundledFontFiles[] = {":/fonts/BalsamiqSans-Regular.ttf",
+                                            ":/fonts/BalsamiqSans-Bold.ttf"};
 constexpr const char* StoodInFamilies[] = {"Comic Sans MS"};
 
 constexpr int DefaultPixelSize = 12;

@@ -4,7 +4,6 @@
 #include "form_main_fixture.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -63,9 +62,10 @@ TEST_F(FormMainTest, TheDisplayFollowsTheWindowWhenItMoves) {
               (TRect{topLeft.x(), topLeft.y(), topLeft.x() + 404, topLeft.y() + 434}));
 }
 
-TEST_F(FormMainTest, TicksRunWhileTheTimerIsOn) {
+TEST_F(FormMainTest, TheFrameTimerTicksThePlay) {
+    ASSERT_TRUE(FormMain.MainTimer->isActive());
     const int blinkTimer = Game.BlinkTimer;
-    QTest::qWait(3 * TFormMain::FrameInterval);
+    Tick(FormMain);
     EXPECT_NE(Game.BlinkTimer, blinkTimer) << "the blink countdown moves every tick";
 }
 
@@ -91,8 +91,7 @@ protected:
         IDirectDrawTestControl* control = TestControl(Loader);
         control->ChangeDisplayMode(TDisplayFormat::Rgb565);
         control->FailCall(TDirectDrawOperation::DirectDrawCreateEx, 1, E_FAIL);
-        // The boxes run loops of their own: only a timer reaches them. Each
-        // is left open for a few frame intervals.
+        // The boxes run loops of their own: only a timer reaches them.
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [this] { AnswerBox(); });
         answer.start(10);
@@ -105,7 +104,7 @@ protected:
         EXPECT_EQ(SelectedDuringBoxes, (QList<int>{0, 0}));
         ASSERT_EQ(BlinkTimerDuringBoxes.size(), 4);
         EXPECT_EQ(BlinkTimerDuringBoxes[0], BlinkTimerDuringBoxes[1])
-            << "no tick while the box is open";
+            << "a tick while the box is open does nothing";
         EXPECT_EQ(BlinkTimerDuringBoxes[2], BlinkTimerDuringBoxes[3]);
         EXPECT_FALSE(FormMain.MainTimer->isActive());
         EXPECT_EQ(FormMain.GetDisplay(), nullptr);
@@ -116,14 +115,9 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
-        if (!OpenFor.isValid()) {
-            OpenFor.start();
-            BlinkTimerDuringBoxes << Game.BlinkTimer;
-            QTest::mouseClick(FormMain.Client, Qt::LeftButton, {}, CellCentre(8, 7));
-        }
-        if (OpenFor.elapsed() < 4 * TFormMain::FrameInterval)
-            return;
-        OpenFor.invalidate();
+        BlinkTimerDuringBoxes << Game.BlinkTimer;
+        QTest::mouseClick(FormMain.Client, Qt::LeftButton, {}, CellCentre(8, 7));
+        Tick(FormMain);
         SelectedDuringBoxes << Game.ActiveX;
         BlinkTimerDuringBoxes << Game.BlinkTimer;
         Texts << box->text();
@@ -133,11 +127,15 @@ private:
     QStringList Texts;
     QList<int> SelectedDuringBoxes;
     QList<int> BlinkTimerDuringBoxes;
-    QElapsedTimer OpenFor;
 };
 
+// A tick presents a frame at the latest when the eyes next blink, at most
+// 31 ticks away.
 TEST_F(FailedFrameTest, PresentedByATick) {
-    ExpectInputDroppedWhileTheFrameFails([] {});
+    ExpectInputDroppedWhileTheFrameFails([this] {
+        for (int tick = 0; tick < 64 && FormMain.GetDisplay(); ++tick)
+            Tick(FormMain);
+    });
 }
 
 TEST_F(FailedFrameTest, PresentedByAPaint) {

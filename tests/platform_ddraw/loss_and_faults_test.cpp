@@ -71,3 +71,26 @@ TEST_F(TLossAndFaults, TheNthCallOfAnOperationFailsWithTheChosenCodeOnlyOnce) {
     EXPECT_EQ(source->Lock(nullptr, &description, DDLOCK_WAIT), DDERR_SURFACEBUSY);
     EXPECT_EQ(source->Unlock(nullptr), DDERR_NOTLOCKED) << "a failed call does nothing";
 }
+
+TEST_F(TLossAndFaults, CountsCallsFailedOrNotAndSurfacesLockedOrHoldingAContext) {
+    CreateDirectDraw();
+    TComPtr<IDirectDrawSurface7> locked = CreateOffscreen(4, 4);
+    TComPtr<IDirectDrawSurface7> drawn = CreateOffscreen(4, 4);
+    Control().FailCall(TDirectDrawOperation::Lock, 1, DDERR_SURFACEBUSY);
+    TDDSurfaceDesc2 description;
+    EXPECT_EQ(locked->Lock(nullptr, &description, DDLOCK_WAIT), DDERR_SURFACEBUSY);
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
+    ASSERT_EQ(locked->Lock(nullptr, &description, DDLOCK_WAIT), DD_OK);
+    TDeviceContext* context = nullptr;
+    ASSERT_EQ(drawn->GetDC(&context), DD_OK);
+    EXPECT_EQ(Control().BusySurfaceCount(), 2);
+    EXPECT_EQ(Control().CallCount(TDirectDrawOperation::Lock), 2);
+    EXPECT_EQ(Control().CallCount(TDirectDrawOperation::GetDC), 1);
+    EXPECT_EQ(Control().CallCount(TDirectDrawOperation::Unlock), 0);
+
+    EXPECT_EQ(locked->Unlock(nullptr), DD_OK);
+    EXPECT_EQ(drawn->ReleaseDC(context), DD_OK);
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
+    Control().Reset();
+    EXPECT_EQ(Control().CallCount(TDirectDrawOperation::Lock), 0);
+}

@@ -1,6 +1,7 @@
 #include "bmp_samples.h"
 #include "gdi/bitmap.h"
 #include "gdi/bitmap_pixels.h"
+#include "gdi/bitmap_test_control.h"
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -161,4 +162,28 @@ TEST(Artwork, EveryBitmapOfTheGameIsEmbeddedAtItsSizeAndDepth) {
         EXPECT_EQ(info.Height, c.Height) << c.Name;
         EXPECT_EQ(info.BitsPixel, c.BitsPixel) << c.Name;
     }
+}
+
+// What the tests of the graphics need to make a load fail and to see that
+// no bitmap is left behind.
+TEST(BitmapTestControl, FailsTheChosenLoadOnceAndCountsLoadsAndLiveBitmaps) {
+    ResetBitmapTestControl();
+    const int live = LiveBitmapCount();
+    FailBitmapLoad(2);
+    TBitmapPtr first(LoadImageA(Program, "TEST_BGR24", IMAGE_BITMAP, 0, 0, FromResource));
+    const TBitmapPtr second(LoadImageA(Program, "TEST_BGR24", IMAGE_BITMAP, 0, 0, FromResource));
+    const TBitmapPtr third(LoadImageA(Program, "TEST_BGR24", IMAGE_BITMAP, 0, 0, FromResource));
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(third);
+    EXPECT_EQ(BitmapLoadCount(), 3);
+    EXPECT_EQ(LiveBitmapCount(), live + 2);
+    first.reset();
+    EXPECT_EQ(LiveBitmapCount(), live + 1);
+
+    FailBitmapLoad(1);
+    ResetBitmapTestControl();
+    EXPECT_EQ(BitmapLoadCount(), 0);
+    EXPECT_TRUE(TBitmapPtr(LoadImageA(Program, "TEST_BGR24", IMAGE_BITMAP, 0, 0, FromResource)))
+        << "a reset forgets the failure";
 }

@@ -60,6 +60,8 @@ public:
     THResult SetClipper(IDirectDrawClipper* clipper) override;
 
     bool IsPrimary() const { return Shape.Primary; }
+    // Locked, or a device context handed out.
+    bool IsBusy() const { return Locked || Context; }
     // Restore without counting as a call of the operation.
     THResult RestoreMemory();
 
@@ -68,7 +70,6 @@ private:
     ~TDirectDrawSurface() override;
 
     bool IsLost() const;
-    bool IsBusy() const { return Locked || Context; }
     TRect Bounds() const;
     void Describe(TDDSurfaceDesc2& description) const;
     // The checks every copy from source onto this surface shares.

@@ -52,6 +52,28 @@ enum class TDirectDrawOperation {
     SetClipper,
     QueryInterface,
 };
+inline constexpr int DirectDrawOperationCount = int(TDirectDrawOperation::QueryInterface) + 1;
+
+constexpr const char* DirectDrawOperationName(TDirectDrawOperation operation) {
+    constexpr const char* Names[DirectDrawOperationCount] = {"DirectDrawCreateEx",
+                                                             "SetCooperativeLevel",
+                                                             "CreateSurface",
+                                                             "CreateClipper",
+                                                             "RestoreAllSurfaces",
+                                                             "SetHWnd",
+                                                             "Blt",
+                                                             "BltFast",
+                                                             "GetDC",
+                                                             "ReleaseDC",
+                                                             "GetSurfaceDesc",
+                                                             "Lock",
+                                                             "Unlock",
+                                                             "Restore",
+                                                             "SetColorKey",
+                                                             "SetClipper",
+                                                             "QueryInterface"};
+    return Names[int(operation)];
+}
 
 class IDirectDrawTestControl {
 public:
@@ -69,7 +91,11 @@ public:
                                          IDirectDrawSurface7** surface) = 0;
     // Objects (DirectDraw objects, surfaces, clippers) not yet freed.
     virtual int LiveObjectCount() const = 0;
-    // Back to a 32-bit display and no pending failures.
+    // Live surfaces that are locked or have handed out a device context.
+    virtual int BusySurfaceCount() const = 0;
+    // Calls of operation since the last Reset, failed ones included.
+    virtual int CallCount(TDirectDrawOperation operation) const = 0;
+    // Back to a 32-bit display, no pending failures and no calls counted.
     virtual void Reset() = 0;
 
 protected:

@@ -17,7 +17,13 @@ void TDisplayState::AddFault(TDirectDrawOperation operation, int nthCall, THResu
         Faults.push_back({operation, nthCall, code});
 }
 
+void TDisplayState::ClearFaults() {
+    Faults.clear();
+    Calls.fill(0);
+}
+
 std::optional<THResult> TDisplayState::TakeFault(TDirectDrawOperation operation) {
+    ++Calls[std::size_t(operation)];
     std::optional<THResult> result;
     for (TInjectedFault& fault : Faults)
         if (fault.Operation == operation && --fault.CallsLeft == 0 && !result)

@@ -3,6 +3,7 @@
 #include "direct_draw_test_control.h"
 #include "geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -27,9 +28,11 @@ public:
 
     void ChangeMode(TDisplayFormat format);
     void AddFault(TDirectDrawOperation operation, int nthCall, THResult code);
-    void ClearFaults() { Faults.clear(); }
+    // Forgets the pending failures and the calls counted.
+    void ClearFaults();
     // Counts one call of operation; the failure injected for this call, if any.
     std::optional<THResult> TakeFault(TDirectDrawOperation operation);
+    int CallCount(TDirectDrawOperation operation) const { return Calls[std::size_t(operation)]; }
 
 private:
     struct TInjectedFault {
@@ -38,6 +41,7 @@ private:
         THResult Code;
     };
     std::vector<TInjectedFault> Faults;
+    std::array<int, DirectDrawOperationCount> Calls{};
 };
 
 inline std::optional<THResult> InjectedFault(TDirectDrawOperation operation) {

@@ -1,6 +1,9 @@
+#include "direct_draw_surface.h"
 #include "direct_draw_test_control.h"
 #include "display_state.h"
 #include "pixel_format.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,17 @@ public:
         return directDraw->CreateSurface(&description, surface, nullptr);
     }
     int LiveObjectCount() const override { return State().LiveObjectCount; }
+    int BusySurfaceCount() const override {
+        return static_cast<int>(
+            std::ranges::count_if(State().LiveSurfaces, [](const void* surface) {
+                return static_cast<const TDirectDrawSurface*>(
+                           static_cast<const IDirectDrawSurface7*>(surface))
+                    ->IsBusy();
+            }));
+    }
+    int CallCount(TDirectDrawOperation operation) const override {
+        return State().CallCount(operation);
+    }
     void Reset() override {
         State().ClearFaults();
         if (State().Format != TDisplayFormat::Xrgb8888)

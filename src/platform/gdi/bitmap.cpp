@@ -1,6 +1,27 @@
 #include "gdi/bitmap.h"
 
 #include "gdi/bitmap_object.h"
+#include "gdi/bitmap_test_control.h"
+
+#include <utility>
+
+namespace {
+
+int LiveBitmaps = 0;
+
+} // namespace
+
+TBitmap::TBitmap(TBitmapPixels pixels) : Pixels(std::move(pixels)) {
+    ++LiveBitmaps;
+}
+
+TBitmap::~TBitmap() {
+    --LiveBitmaps;
+}
+
+int LiveBitmapCount() {
+    return LiveBitmaps;
+}
 
 TPixelMemory MemoryOf(TBitmap& bitmap) {
     TBitmapPixels& pixels = bitmap.Pixels;

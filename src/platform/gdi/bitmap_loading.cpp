@@ -1,5 +1,6 @@
 #include "gdi/bitmap.h"
 #include "gdi/bitmap_object.h"
+#include "gdi/bitmap_test_control.h"
 #include "gdi/bmp_decoder.h"
 
 #include <QFile>
@@ -14,6 +15,10 @@ struct TModuleInstance {};
 namespace {
 
 const TModuleInstance Program;
+
+// What tests asked of loading: the calls counted and the one to fail.
+int LoadCalls = 0;
+int FailingLoad = 0;
 
 // The largest BMP file a bitmap of the largest allowed size can come from.
 constexpr qint64 MaxBmpFileBytes = 14 + 124 + 256 * 4 + MaxBitmapPixels * 4;
@@ -91,12 +96,27 @@ TBitmap* FittedBitmap(TBitmapPixels pixels, int desiredWidth, int desiredHeight)
 
 } // namespace
 
+void FailBitmapLoad(int nthCall) {
+    FailingLoad = nthCall >= 1 ? LoadCalls + nthCall : 0;
+}
+
+int BitmapLoadCount() {
+    return LoadCalls;
+}
+
+void ResetBitmapTestControl() {
+    LoadCalls = 0;
+    FailingLoad = 0;
+}
+
 TInstanceHandle GetModuleHandleA(const char* moduleName) {
     return moduleName == nullptr ? &Program : nullptr;
 }
 
 TBitmap* LoadImageA(TInstanceHandle instance, const char* name, std::uint32_t type,
                     int desiredWidth, int desiredHeight, std::uint32_t flags) {
+    if (++LoadCalls == FailingLoad)
+        return nullptr;
     if (name == nullptr || type != IMAGE_BITMAP || desiredWidth < 0 || desiredHeight < 0)
         return nullptr;
     const bool fromFile = (flags & LR_LOADFROMFILE) != 0;

@@ -1,5 +1,6 @@
 #include "alpha_blend.h"
 #include "display.h"
+#include "surface_release.h"
 
 #include <limits>
 
@@ -44,6 +45,6 @@ THResult TDisplay::DrawAlpha(std::int32_t x, std::int32_t y, TBitmap* bitmap,
                             static_cast<int>(width),
                             static_cast<int>(height)};
     const bool drawn = BlendPremultiplied(blend, locked.PixelFormat);
-    const THResult unlocked = BackBuffer->Unlock(&lockRect);
-    return drawn ? unlocked : AlphaNotDrawn;
+    const THResult unlocked = UnlockSurface(*BackBuffer.Get(), &lockRect);
+    return drawn || Failed(unlocked) ? unlocked : AlphaNotDrawn;
 }

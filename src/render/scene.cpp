@@ -129,20 +129,30 @@ THResult TScene::RestoreGraphics() {
     return result;
 }
 
+// Whatever keeps a frame from being drawn or shown, lost surfaces or a
+// surface that stays locked or holds a device context, is met the same way: a
+// window that silently stops changing would be worse than a restore or new
+// graphics.
 bool TScene::PresentFrame() {
-    if (DrawFrame() != DDERR_SURFACELOST)
+    if (Succeeded(DrawFrame()))
         return true;
-    if (Failed(RestoreGraphics())) {
-        ReleaseGraphics();
-        const THResult result = InitGraphics(Window);
-        if (Failed(result)) {
-            // Nothing may be drawn with the failed display while the box is
-            // open and its message loop delivers timer ticks.
-            ReleaseGraphics();
-            Reporter.ReportError(result, "InitDirectDraw");
-            return false;
-        }
+    if (Succeeded(RestoreGraphics()) && Succeeded(DrawFrame()))
+        return true;
+    ReleaseGraphics();
+    THResult result = InitGraphics(Window);
+    // New graphics that cannot show their first frame are no more usable
+    // than graphics that could not be made.
+    if (Succeeded(result)) {
+        result = DrawFrame();
+        if (Failed(result))
+            Reporter.ReportError(result, "DrawFrame");
     }
-    DrawFrame();
+    if (Failed(result)) {
+        // Nothing may be drawn with the failed display while the box is
+        // open and its message loop delivers timer ticks.
+        ReleaseGraphics();
+        Reporter.ReportError(result, "InitDirectDraw");
+        return false;
+    }
     return true;
 }

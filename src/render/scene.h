@@ -28,14 +28,16 @@ public:
     // Frees the surfaces, the piece sheets and then the display.
     void ReleaseGraphics();
     // Draws the status strip (while StatusDirty) and the dirty cells into the
-    // back buffer and shows it; the presentation's result, or 0 when there
-    // are no usable graphics.
+    // back buffer and shows it; 0 when there are no usable graphics. Cells
+    // stay dirty until a frame is drawn whole and shown; a frame that cannot
+    // be drawn whole is not shown, and its failure is answered.
     THResult DrawFrame();
     // After surface loss: gets the surfaces' memory back and refills them.
     THResult RestoreGraphics();
-    // Draws and shows the next frame, recovering lost surfaces by restoring
-    // them, else by creating all graphics anew. False when even that failed:
-    // the failure has been reported twice and the program must end.
+    // Draws and shows the next frame. A frame that cannot be drawn or shown,
+    // as after lost surfaces, is recovered by restoring the surfaces, else by
+    // creating all graphics anew. False when even that failed: the failure
+    // has been reported twice and the program must end.
     [[nodiscard]] bool PresentFrame();
 
     // None before InitGraphics and after ReleaseGraphics.
@@ -48,12 +50,14 @@ private:
     void ClearBackground();
     void SetAllDirty();
 
-    void DrawCellBackground(int x, int y);
-    void DrawOwnPiece(int x, int y);
-    void DrawNeighbourParts(int x, int y);
-    void DrawPiecePart(int px, int py, int x, int y);
-    void DrawEyeOverlay(int x, int y);
-    bool DrawCell(int x, int y);
+    THResult DrawScene();
+    void SettleFrame();
+    THResult DrawCell(int x, int y);
+    THResult DrawCellBackground(int x, int y);
+    THResult DrawOwnPiece(int x, int y);
+    THResult DrawNeighbourParts(int x, int y);
+    THResult DrawPiecePart(int px, int py, int x, int y);
+    THResult DrawEyeOverlay(int x, int y);
 
     TGame& Game;
     TDirectDrawCreateEx* DirectDrawCreateEx;

@@ -27,88 +27,116 @@ TRect SheetWindow(const TBoardCell& piece, const TRect& frame, int px, int py, i
 
 } // namespace
 
+// The back buffer keeps what each frame leaves, so a frame drawn in part and
+// mended later would not be the picture the frames make without a failure:
+// a frame whose drawing failed is drawn once more before it is shown, and one
+// that fails again is not shown at all. Its cells stay dirty meanwhile.
 THResult TScene::DrawFrame() {
     if (!Display || !GraphicsReady)
         return S_OK;
+    THResult result = DrawScene();
+    if (Failed(result))
+        result = DrawScene();
+    if (Succeeded(result))
+        result = Display->PresentBackBuffer();
+    if (Succeeded(result))
+        SettleFrame();
+    return result;
+}
+
+// The status strip (while StatusDirty) and the dirty cells, with the eyes of
+// blinking pieces, up to the first failure.
+THResult TScene::DrawScene() {
     if (Game.StatusDirty)
-        StatusStrip.Draw(*Display, Game);
-    bool redrawn = false;
+        if (const THResult result = StatusStrip.Draw(*Display, Game); Failed(result))
+            return result;
     for (int x = 1; x <= BoardSize; ++x)
         for (int y = 1; y <= BoardSize; ++y)
-            redrawn = DrawCell(x, y) || redrawn;
-    if (redrawn)
-        for (TBoardCell& cell : Game.Board.Cells)
-            cell.Dirty = false;
-    return Display->PresentBackBuffer();
+            if (const THResult result = DrawCell(x, y); Failed(result))
+                return result;
+    return S_OK;
+}
+
+// A frame drawn whole and shown leaves every cell clean, and open eyes, drawn
+// once, stay in the back buffer.
+void TScene::SettleFrame() {
+    for (TBoardCell& cell : Game.Board.Cells) {
+        if (ShowsEyes(cell) && cell.Blink == BlinkOpen)
+            cell.Blink = BlinkNone;
+        cell.Dirty = false;
+    }
 }
 
 // A resting piece lies under the parts of neighbouring pieces that reach into
-// its cell; a raised one lies over them. Answers whether the cell was dirty.
-bool TScene::DrawCell(int x, int y) {
+// its cell; a raised one lies over them.
+THResult TScene::DrawCell(int x, int y) {
     const TBoardCell& cell = Game.Board(x, y);
-    const bool dirty = cell.Dirty;
-    if (dirty) {
-        DrawCellBackground(x, y);
-        if (HasPiece(cell) && cell.Pose <= RestingPose)
-            DrawOwnPiece(x, y);
+    const bool resting = HasPiece(cell) && cell.Pose <= RestingPose;
+    const bool raised = HasPiece(cell) && cell.Pose > RestingPose;
+    THResult result = S_OK;
+    if (cell.Dirty) {
+        result = DrawCellBackground(x, y);
+        if (Succeeded(result) && resting)
+            result = DrawOwnPiece(x, y);
     }
-    if (ShowsEyes(cell))
-        DrawEyeOverlay(x, y);
-    if (dirty) {
-        DrawNeighbourParts(x, y);
-        if (HasPiece(cell) && cell.Pose > RestingPose)
-            DrawOwnPiece(x, y);
+    if (Succeeded(result) && ShowsEyes(cell))
+        result = DrawEyeOverlay(x, y);
+    if (Succeeded(result) && cell.Dirty) {
+        result = DrawNeighbourParts(x, y);
+        if (Succeeded(result) && raised)
+            result = DrawOwnPiece(x, y);
     }
-    return dirty;
+    return result;
 }
 
-void TScene::DrawCellBackground(int x, int y) {
+THResult TScene::DrawCellBackground(int x, int y) {
     const TBoardCell& cell = Game.Board(x, y);
     const TPixelPoint origin = CellOrigin(x, y);
     const TRect tile = TileFrame(cell.TileKind);
-    Display->DrawSurface(origin.X, origin.Y, TilesSurface.get(), &tile);
+    const THResult result = Display->DrawSurface(origin.X, origin.Y, TilesSurface.get(), &tile);
     const bool onPath = cell.PathMark > 0;
-    if (!onPath && cell.HomeBorder <= 2)
-        return;
+    if (Failed(result) || (!onPath && cell.HomeBorder <= 2))
+        return result;
     const TRect mark = MarkFrame(onPath, cell.HomeBorder);
-    Display->DrawSurface(origin.X + MarkInset, origin.Y + MarkInset, MarksSurface.get(), &mark);
+    return Display->DrawSurface(origin.X + MarkInset, origin.Y + MarkInset, MarksSurface.get(),
+                                &mark);
 }
 
-void TScene::DrawOwnPiece(int x, int y) {
-    DrawPiecePart(x, y, x, y);
+THResult TScene::DrawOwnPiece(int x, int y) {
+    return DrawPiecePart(x, y, x, y);
 }
 
-void TScene::DrawNeighbourParts(int x, int y) {
+THResult TScene::DrawNeighbourParts(int x, int y) {
     for (int px = 1; px <= BoardSize; ++px)
         for (int py = 1; py <= BoardSize; ++py)
             if ((px != x || py != y) && HasPiece(Game.Board(px, py)))
-                DrawPiecePart(px, py, x, y);
+                if (const THResult result = DrawPiecePart(px, py, x, y); Failed(result))
+                    return result;
+    return S_OK;
 }
 
 // The part of the piece standing on (px, py) that lies in the tile area of
 // cell (x, y).
-void TScene::DrawPiecePart(int px, int py, int x, int y) {
+THResult TScene::DrawPiecePart(int px, int py, int x, int y) {
     const TBoardCell& piece = Game.Board(px, py);
     if (!PoseInRange(piece))
-        return;
+        return S_OK;
     const TRect frame = PieceFrame(piece.Pose, piece.Owner, piece.Facing);
     const TFrameIntersection part = IntersectFrame(frame, SheetWindow(piece, frame, px, py, x, y));
     if (part.R.Width() <= 0 || part.R.Height() <= 0)
-        return;
+        return S_OK;
     const TPixelPoint origin = CellOrigin(x, y);
-    Display->DrawAlpha(origin.X + part.OffsetX, origin.Y + part.OffsetY,
-                       PoseSheets[std::size_t(piece.Pose)].get(), &part.R);
+    return Display->DrawAlpha(origin.X + part.OffsetX, origin.Y + part.OffsetY,
+                              PoseSheets[std::size_t(piece.Pose)].get(), &part.R);
 }
 
 // Not limited to the tile area: the eyes follow the piece wherever it is
 // shifted.
-void TScene::DrawEyeOverlay(int x, int y) {
-    TBoardCell& cell = Game.Board(x, y);
+THResult TScene::DrawEyeOverlay(int x, int y) {
+    const TBoardCell& cell = Game.Board(x, y);
     const TPixelPoint origin = CellOrigin(x, y);
     const TPixelPoint offset = EyeOffsets[std::size_t(cell.Facing - 1)];
     const TRect eye = EyeFrame(cell.Owner, cell.Blink, cell.Facing);
-    Display->DrawSurface(origin.X + offset.X + cell.ShiftX, origin.Y + offset.Y + cell.ShiftY,
-                         EyeSurface.get(), &eye);
-    if (cell.Blink == BlinkOpen)
-        cell.Blink = BlinkNone;
+    return Display->DrawSurface(origin.X + offset.X + cell.ShiftX,
+                                origin.Y + offset.Y + cell.ShiftY, EyeSurface.get(), &eye);
 }

@@ -4,6 +4,7 @@
 #include "gdi/drawing.h"
 #include "gdi/fonts.h"
 #include "sprite_sheets.h"
+#include "surface_release.h"
 
 #include <string>
 
@@ -64,11 +65,12 @@ std::string_view ResultMessage(std::int32_t gameResult) {
     }
 }
 
-bool DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game) {
+THResult DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game) {
+    if (!backBuffer)
+        return E_POINTER;
     TDeviceContext* dc = nullptr;
-    if (!backBuffer || Failed(backBuffer->GetDC(&dc)) || !dc)
-        return false;
+    if (const THResult result = backBuffer->GetDC(&dc); Failed(result))
+        return result;
     DrawStrip(dc, game);
-    backBuffer->ReleaseDC(dc);
-    return true;
+    return ReleaseSurfaceDC(*backBuffer, dc);
 }

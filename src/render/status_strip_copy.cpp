@@ -10,16 +10,20 @@ constexpr TRect StripRect{0, 0, SceneWidth, StatusStripHeight};
 
 } // namespace
 
-void TStatusStripCopy::Draw(TDisplay& display, const TGame& game) {
+// A copy that fails is made good by drawing the texts; only a strip that
+// cannot be drawn fails.
+THResult TStatusStripCopy::Draw(TDisplay& display, const TGame& game) {
     const TContent content{game.MoveNumber, game.ExtraMoves, game.GameResult,
                            GetSysColor(COLOR_BTNFACE)};
     if (Kept == content &&
         Succeeded(display.BlitToBackBuffer(0, 0, Copy.Get(), &StripRect,
                                            DDBLTFAST_NOCOLORKEY | DDBLTFAST_WAIT)))
-        return;
+        return S_OK;
     Kept.reset();
-    if (DrawStatusStrip(display.GetBackBufferInterface().Get(), game))
+    const THResult result = DrawStatusStrip(display.GetBackBufferInterface().Get(), game);
+    if (Succeeded(result))
         Keep(display, content);
+    return result;
 }
 
 void TStatusStripCopy::Keep(TDisplay& display, const TContent& content) {

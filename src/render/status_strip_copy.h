@@ -13,8 +13,9 @@
 // same pixels, at a fraction of the cost.
 class TStatusStripCopy {
 public:
-    // Puts the strip of game into the display's back buffer.
-    void Draw(TDisplay& display, const TGame& game);
+    // Puts the strip of game into the display's back buffer; answers the
+    // failure when it could not.
+    THResult Draw(TDisplay& display, const TGame& game);
     // The kept copy is of no use once the surfaces were lost or released.
     void Forget();
 

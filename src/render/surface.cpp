@@ -2,6 +2,7 @@
 
 #include "gdi/drawing.h"
 #include "named_bitmap.h"
+#include "surface_release.h"
 
 #include <algorithm>
 #include <memory>
@@ -79,38 +80,62 @@ THResult TSurface::CopyBitmap(TBitmap* bitmap, int sourceX, int sourceY, int sou
                static_cast<int>(description.Height), memory.get(), sourceX, sourceY,
                sourceWidth ? sourceWidth : info.Width, sourceHeight ? sourceHeight : info.Height,
                SRCCOPY);
-    return Surface->ReleaseDC(surfaceDc);
+    return ReleaseSurfaceDC(*Surface.Get(), surfaceDc);
 }
 
 std::uint32_t TSurface::ColorToPixel(TColorRef color) {
     if (!Surface)
         return 0;
+    std::uint32_t pixel = CLR_INVALID;
+    ConvertColor(color, pixel);
+    return pixel;
+}
+
+// The colour is written at (0, 0) through a device context and read back
+// through a lock: the drawing stand-ins read back the exact value they would
+// write. The pixel that was there is put back.
+THResult TSurface::ConvertColor(TColorRef color, std::uint32_t& pixel) {
+    pixel = CLR_INVALID;
+    if (color == CLR_INVALID)
+        return ReadFirstPixel(pixel);
     TColorRef saved = CLR_INVALID;
+    if (const THResult result = WriteFirstPixel(color, &saved); Failed(result))
+        return result;
+    const THResult read = ReadFirstPixel(pixel);
+    const THResult restored = saved == CLR_INVALID ? S_OK : WriteFirstPixel(saved, nullptr);
+    if (Failed(read) || Failed(restored))
+        pixel = CLR_INVALID;
+    return Failed(read) ? read : restored;
+}
+
+THResult TSurface::WriteFirstPixel(TColorRef color, TColorRef* previous) {
     TDeviceContext* dc = nullptr;
-    if (color != CLR_INVALID && Succeeded(Surface->GetDC(&dc))) {
-        saved = GetPixel(dc, 0, 0);
-        SetPixel(dc, 0, 0, color);
-        Surface->ReleaseDC(dc);
-    }
-    std::uint32_t value = CLR_INVALID;
+    if (const THResult result = Surface->GetDC(&dc); Failed(result))
+        return result;
+    if (previous)
+        *previous = GetPixel(dc, 0, 0);
+    SetPixel(dc, 0, 0, color);
+    return ReleaseSurfaceDC(*Surface.Get(), dc);
+}
+
+THResult TSurface::ReadFirstPixel(std::uint32_t& pixel) {
     TDDSurfaceDesc2 locked;
-    if (Succeeded(Surface->Lock(nullptr, &locked, DDLOCK_WAIT))) {
-        value = FirstPixel(locked);
-        Surface->Unlock(nullptr);
-    }
-    // The drawing stand-ins read back the exact pixel value they would write.
-    if (saved != CLR_INVALID && Succeeded(Surface->GetDC(&dc))) {
-        SetPixel(dc, 0, 0, saved);
-        Surface->ReleaseDC(dc);
-    }
-    return value;
+    if (const THResult result = Surface->Lock(nullptr, &locked, DDLOCK_WAIT); Failed(result))
+        return result;
+    const std::uint32_t value = FirstPixel(locked);
+    const THResult result = UnlockSurface(*Surface.Get(), nullptr);
+    if (Succeeded(result))
+        pixel = value;
+    return result;
 }
 
 THResult TSurface::SetColorKey(TColorRef color) {
     if (!Surface)
         return E_POINTER;
     ColorKeyed = true;
-    const std::uint32_t pixel = ColorToPixel(color);
+    std::uint32_t pixel = CLR_INVALID;
+    if (const THResult result = ConvertColor(color, pixel); Failed(result))
+        return result;
     const TDDColorKey key{pixel, pixel};
     return Surface->SetColorKey(DDCKEY_SRCBLT, &key);
 }

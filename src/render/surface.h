@@ -26,10 +26,13 @@ public:
     THResult CopyBitmap(TBitmap* bitmap, int sourceX, int sourceY, int sourceWidth,
                         int sourceHeight);
     // The surface's raw pixel value for a colour, as the drawing stand-ins
-    // write it: 0 without a surface, CLR_INVALID when it cannot be locked.
-    // For CLR_INVALID, the pixel at (0, 0) as it is.
+    // write it: 0 without a surface, CLR_INVALID when the surface refuses the
+    // device context or the lock the conversion needs. For CLR_INVALID, the
+    // pixel at (0, 0) as it is.
     std::uint32_t ColorToPixel(TColorRef color);
-    // Source colour key: pixels of that colour are not copied.
+    // Source colour key: pixels of that colour are not copied. A colour the
+    // surface cannot convert sets no key: a wrong one would show the
+    // transparent pixels.
     THResult SetColorKey(TColorRef color);
 
     // A new reference; empty until Allocate succeeds.
@@ -41,6 +44,10 @@ public:
     std::int32_t GetHeight() const { return Height; }
 
 private:
+    THResult ConvertColor(TColorRef color, std::uint32_t& pixel);
+    THResult WriteFirstPixel(TColorRef color, TColorRef* previous);
+    THResult ReadFirstPixel(std::uint32_t& pixel);
+
     TComPtr<IDirectDrawSurface7> Surface;
     TDDSurfaceDesc2 Desc;
     bool ColorKeyed = false;

@@ -129,9 +129,26 @@ TEST_F(TDrawAlpha, AnswersWhatCannotBeDrawn) {
     Control().FailCall(TDirectDrawOperation::Lock, 1, DDERR_SURFACELOST);
     EXPECT_EQ(Display.DrawAlpha(0, 0, bitmap.get(), nullptr), DDERR_SURFACELOST);
     EXPECT_EQ(ReadPixels(BackBuffer()).Values, std::vector<std::uint32_t>(12, 0x777777));
+}
 
-    Control().FailCall(TDirectDrawOperation::Unlock, 1, DDERR_GENERIC);
-    EXPECT_EQ(Display.DrawAlpha(0, 0, bitmap.get(), nullptr), DDERR_GENERIC);
+// A back buffer left locked would refuse every later frame, so a refused
+// Unlock is asked once more; only a second refusal is answered.
+TEST_F(TDrawAlpha, AsksARefusedUnlockOnceMore) {
+    const TBitmapPtr bitmap = MakeBitmap(1, 1, 32, {0xFF112233});
+    for (const TDisplayFormat format : {TDisplayFormat::Xrgb8888, TDisplayFormat::Palettized8}) {
+        CreateDisplay(format, 4, 3);
+        const THResult drawn = format == TDisplayFormat::Palettized8 ? AlphaNotDrawn : DD_OK;
+        Control().FailCall(TDirectDrawOperation::Unlock, 1, DDERR_SURFACELOST);
+        EXPECT_EQ(Display.DrawAlpha(0, 0, bitmap.get(), nullptr), drawn);
+        EXPECT_EQ(Control().BusySurfaceCount(), 0);
+
+        Control().FailCall(TDirectDrawOperation::Unlock, 1, DDERR_GENERIC);
+        Control().FailCall(TDirectDrawOperation::Unlock, 2, DDERR_GENERIC);
+        EXPECT_EQ(Display.DrawAlpha(0, 0, bitmap.get(), nullptr), DDERR_GENERIC);
+        EXPECT_EQ(Control().BusySurfaceCount(), 1);
+    }
+    Display.ReleaseDevice();
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
 }
 
 // The caller is trusted with the destination (the lock refuses what lies

@@ -138,18 +138,6 @@ TEST_F(TRecovery, AFailedRecreationIsReportedTwiceAndEndsTheGraphics) {
     }
 }
 
-TEST_F(TRecovery, OtherPresentationFailuresChangeNothing) {
-    DrawBoard();
-    Scribble({0, StatusStripHeight, SceneWidth, SceneHeight});
-    Control().FailCall(TDirectDrawOperation::Blt, 1, DDERR_GENERIC);
-
-    EXPECT_TRUE(Scene.PresentFrame());
-    EXPECT_EQ(Window.Pixel(200, 200), 0u) << "not presented";
-    EXPECT_TRUE(Scene.PresentFrame());
-    EXPECT_EQ(Window.Pixel(200, 200) & 0xFFFFFF, 0xFF00FF) << "no restore, no redraw";
-    EXPECT_TRUE(Reporter.Reports.empty());
-}
-
 } // namespace
 
 namespace {

@@ -140,14 +140,33 @@ TEST_F(TStatusStripState, EveryFrameShowsTheStripOfItsCounters) {
     }
 }
 
-TEST_F(TStatusStripState, IsSkippedWithoutADeviceContextWhileTheBoardIsDrawn) {
+// A frame is shown only when drawn whole, the strip included.
+TEST_F(TStatusStripState, IsDrawnAgainWhenItsDeviceContextWasRefused) {
     ASSERT_EQ(Scene.InitGraphics(&Window), S_OK);
     Control().FailCall(TDirectDrawOperation::GetDC, 1, DDERR_CANTCREATEDC);
     Draw();
-    EXPECT_NE(Window.Pixel(400, 20) & 0xFFFFFF, ColorOf(GetSysColor(COLOR_BTNFACE)));
-    EXPECT_FALSE(Cell(1, 1).Dirty);
-    Draw();
     EXPECT_EQ(Window.Pixel(400, 20) & 0xFFFFFF, ColorOf(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_FALSE(Cell(1, 1).Dirty);
+}
+
+// A back buffer left holding a device context would refuse every later
+// frame, so a refused ReleaseDC is asked once more.
+TEST_F(TStatusStripState, AnswersADeviceContextRefusedOrNotGivenBack) {
+    EXPECT_EQ(DrawStatusStrip(nullptr, Game), E_POINTER);
+    ASSERT_EQ(Scene.InitGraphics(&Window), S_OK);
+    const TComPtr<IDirectDrawSurface7> backBuffer = Scene.GetDisplay()->GetBackBufferInterface();
+
+    Control().FailCall(TDirectDrawOperation::GetDC, 1, DDERR_CANTCREATEDC);
+    EXPECT_EQ(DrawStatusStrip(backBuffer.Get(), Game), DDERR_CANTCREATEDC);
+
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 1, DDERR_GENERIC);
+    EXPECT_EQ(DrawStatusStrip(backBuffer.Get(), Game), DD_OK);
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
+
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 1, DDERR_GENERIC);
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 2, DDERR_GENERIC);
+    EXPECT_EQ(DrawStatusStrip(backBuffer.Get(), Game), DDERR_GENERIC);
+    EXPECT_EQ(Control().BusySurfaceCount(), 1);
 }
 
 // Every message ends clear of the strip's right edge, with as wide a margin

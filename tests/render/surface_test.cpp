@@ -162,6 +162,39 @@ TEST_F(TSurfaces, ColorToPixelWithoutSurfaceLockOrColour) {
     EXPECT_EQ(ReadPixel(surface->GetInterface().Get(), 0, 0), 0x445566u);
 }
 
+struct TConversionFailure {
+    const char* Name;
+    TDirectDrawOperation Operation;
+    int NthCall;
+};
+
+// The colour goes in through a device context, is read back through a lock,
+// and the pixel that was there goes back in through a second device context.
+const TConversionFailure ConversionFailures[] = {
+    {"DeviceContext", TDirectDrawOperation::GetDC, 1},
+    {"Lock", TDirectDrawOperation::Lock, 1},
+    {"PixelPutBack", TDirectDrawOperation::GetDC, 2},
+};
+
+// A key made from a colour the surface could not convert would show the
+// transparent pixels, or hide others: the failure is answered instead and no
+// key is set.
+TEST_F(TSurfaces, AColourThatCannotBeConvertedGivesNoPixelAndNoKey) {
+    CreateDisplay(TDisplayFormat::Xrgb8888, 8, 8);
+    std::unique_ptr<TSurface> surface = MakeSurface(2, 2);
+    for (const TConversionFailure& failure : ConversionFailures) {
+        Control().FailCall(failure.Operation, failure.NthCall, DDERR_SURFACEBUSY);
+        EXPECT_EQ(surface->ColorToPixel(Rgb(255, 0, 0)), CLR_INVALID) << failure.Name;
+        Control().FailCall(failure.Operation, failure.NthCall, DDERR_SURFACEBUSY);
+        EXPECT_EQ(surface->SetColorKey(Rgb(255, 0, 0)), DDERR_SURFACEBUSY) << failure.Name;
+        TDDSurfaceDesc2 description;
+        ASSERT_EQ(surface->GetInterface()->GetSurfaceDesc(&description), DD_OK);
+        EXPECT_FALSE(description.Flags & DDSD_CKSRCBLT) << failure.Name;
+    }
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
+    EXPECT_EQ(surface->SetColorKey(Rgb(255, 0, 0)), S_OK);
+}
+
 TEST_F(TSurfaces, SetColorKeyMarksTheSurfaceKeyedEvenWhenItFails) {
     EXPECT_EQ(TSurface().SetColorKey(Rgb(255, 0, 0)), E_POINTER);
 
@@ -195,13 +228,20 @@ TEST_F(TSurfaces, CopyBitmapRefusesOrPassesOnFailures) {
 
     EXPECT_EQ(surface->CopyBitmap(nullptr, 0, 0, 0, 0), E_INVALIDARG);
     EXPECT_EQ(TSurface().CopyBitmap(bitmap.get(), 0, 0, 0, 0), E_INVALIDARG);
-    // A failed ReleaseDC leaves the context out, so it comes last.
     for (const TDirectDrawOperation operation :
          {TDirectDrawOperation::Restore, TDirectDrawOperation::GetSurfaceDesc,
-          TDirectDrawOperation::GetDC, TDirectDrawOperation::ReleaseDC}) {
+          TDirectDrawOperation::GetDC}) {
         Control().FailCall(operation, 1, DDERR_GENERIC);
         EXPECT_EQ(surface->CopyBitmap(bitmap.get(), 0, 0, 0, 0), DDERR_GENERIC);
     }
+    // A refused ReleaseDC is asked once more; a context kept after a second
+    // refusal would block the surface, so that comes last.
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 1, DDERR_GENERIC);
+    EXPECT_EQ(surface->CopyBitmap(bitmap.get(), 0, 0, 0, 0), DD_OK);
+    EXPECT_EQ(Control().BusySurfaceCount(), 0);
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 1, DDERR_GENERIC);
+    Control().FailCall(TDirectDrawOperation::ReleaseDC, 2, DDERR_GENERIC);
+    EXPECT_EQ(surface->CopyBitmap(bitmap.get(), 0, 0, 0, 0), DDERR_GENERIC);
     EXPECT_TRUE(DeleteObject(bitmap.release())) << "still selected into a memory context";
 }
 

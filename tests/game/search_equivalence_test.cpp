@@ -67,63 +67,22 @@ std::string Describe(const TSearchPosition& position) {
     return text.str();
 }
 
-struct THomeSize {
-    int Width;
-    int Height;
-};
+} // namespace
 
 void PrintTo(const THomeSize& home, std::ostream* os) {
     *os << home.Width << " by " << home.Height;
 }
 
-// The full search costs about the cube of the number of moves per node, so
-// the larger homes get fewer positions: the suite must stay quick, also under
-// the sanitizers.
-std::vector<TSearchPosition> CorpusFor(THomeSize home) {
-    const int count = home.Width * home.Height;
-    const int games = count <= 4 ? 8 : 1;
-    const int every = count <= 9 ? 1 : count <= 12 ? 4 : 16;
-    const int drawn = count <= 4 ? 40 : count <= 9 ? 20 : 3;
-    std::vector<TSearchPosition> corpus;
-    for (const bool fromTopLeft : {true, false})
-        for (const int side : {1, 2})
-            corpus.push_back(OpeningPosition(home.Width, home.Height, fromTopLeft, side));
-    const std::vector<TSearchPosition> played =
-        SelfPlayPositions(home.Width, home.Height, games, 80);
-    for (std::size_t i = 0; i < played.size(); i += static_cast<std::size_t>(every))
-        corpus.push_back(played[i]);
-    TPseudoRandom random;
-    random.Seed = static_cast<std::uint32_t>(count);
-    for (int i = 0; i < drawn; ++i)
-        corpus.push_back(RandomPosition(random, home.Width, home.Height));
-    for (int kept = 0; kept < drawn;) {
-        const TSearchPosition dense = DensePosition(random, home.Width, home.Height);
-        if (FirstMoveCount(dense) > 100)
-            continue;
-        corpus.push_back(dense);
-        ++kept;
-    }
-    return corpus;
-}
-
-} // namespace
-
 class SearchEquivalence : public testing::TestWithParam<THomeSize> {};
 
-INSTANTIATE_TEST_SUITE_P(AllHomeSizes, SearchEquivalence, testing::ValuesIn([] {
-                             std::vector<THomeSize> sizes;
-                             for (int width = 1; width <= 4; ++width)
-                                 for (int height = 1; height <= 4; ++height)
-                                     sizes.push_back({width, height});
-                             return sizes;
-                         }()),
+INSTANTIATE_TEST_SUITE_P(AllHomeSizes, SearchEquivalence, testing::ValuesIn(AllHomeSizes()),
                          [](const auto& info) {
                              return std::to_string(info.param.Width) + "x" +
                                     std::to_string(info.param.Height);
                          });
 
 TEST_P(SearchEquivalence, GameSearchEqualsTheFullSearchFieldByField) {
-    for (const TSearchPosition& position : CorpusFor(GetParam()))
+    for (const TSearchPosition& position : PositionCorpus(GetParam()))
         ASSERT_TRUE(SameResult(SearchMoves(position), ReferenceSearchMoves(position)))
             << Describe(position);
 }

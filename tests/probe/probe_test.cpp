@@ -168,6 +168,7 @@ TEST(ProbeCommandLine, RejectsBadArgumentsWithTheUsage) {
         {"paths", "2"},
         {"paths", "9", "1"},
         {"paths", "a", "1"},
+        {"signature", "1"},
     };
     for (const auto& arguments : cases) {
         const TRun run = Probe(arguments, FourByTwoOpening);

@@ -143,3 +143,38 @@ int FirstMoveCount(const TSearchPosition& position) {
     }
     return count;
 }
+
+std::vector<THomeSize> AllHomeSizes() {
+    std::vector<THomeSize> sizes;
+    for (int width = 1; width <= 4; ++width)
+        for (int height = 1; height <= 4; ++height)
+            sizes.push_back({width, height});
+    return sizes;
+}
+
+std::vector<TSearchPosition> PositionCorpus(THomeSize home) {
+    const int count = home.Width * home.Height;
+    const int games = count <= 4 ? 8 : 1;
+    const int every = count <= 9 ? 1 : count <= 12 ? 4 : 16;
+    const int drawn = count <= 4 ? 40 : count <= 9 ? 20 : 3;
+    std::vector<TSearchPosition> corpus;
+    for (const bool fromTopLeft : {true, false})
+        for (const int side : {1, 2})
+            corpus.push_back(OpeningPosition(home.Width, home.Height, fromTopLeft, side));
+    const std::vector<TSearchPosition> played =
+        SelfPlayPositions(home.Width, home.Height, games, 80);
+    for (std::size_t i = 0; i < played.size(); i += static_cast<std::size_t>(every))
+        corpus.push_back(played[i]);
+    TPseudoRandom random;
+    random.Seed = static_cast<std::uint32_t>(count);
+    for (int i = 0; i < drawn; ++i)
+        corpus.push_back(RandomPosition(random, home.Width, home.Height));
+    for (int kept = 0; kept < drawn;) {
+        const TSearchPosition dense = DensePosition(random, home.Width, home.Height);
+        if (FirstMoveCount(dense) > 100)
+            continue;
+        corpus.push_back(dense);
+        ++kept;
+    }
+    return corpus;
+}

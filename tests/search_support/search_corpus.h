@@ -28,6 +28,20 @@ TSearchPosition RandomPosition(TPseudoRandom& random, int width, int height);
 // stays mostly empty: a piece there finds many jump chains.
 TSearchPosition DensePosition(TPseudoRandom& random, int width, int height);
 
+struct THomeSize {
+    int Width;
+    int Height;
+};
+
+// 1 by 1 to 4 by 4.
+std::vector<THomeSize> AllHomeSizes();
+
+// The positions the game's search is held to the full search on, and its
+// behaviour signature taken over: the openings, positions from self-play,
+// and drawn and dense ones. The full search costs about the cube of the
+// number of moves per node, so the larger homes get fewer positions.
+std::vector<TSearchPosition> PositionCorpus(THomeSize home);
+
 // How many first moves the mover has, every jump chain counted: the size of
 // the search's top-level list, and what makes the full search slow.
 int FirstMoveCount(const TSearchPosition& position);

@@ -3,6 +3,7 @@
 #include "move_search.h"
 #include "probe_input.h"
 #include "probe_output.h"
+#include "probe_signature.h"
 #include "reference_search.h"
 
 #include <cstdlib>
@@ -12,10 +13,12 @@
 namespace {
 
 constexpr const char* Usage = "usage: tumbiki-probe choose [--r R] [--reference] [--repeat K] | "
-                              "tumbiki-probe paths X Y  (position on standard input)";
+                              "tumbiki-probe paths X Y  (position on standard input) | "
+                              "tumbiki-probe signature";
 
 // What the command line asks for.
 struct TCommand {
+    bool Signature = false;
     bool Paths = false;
     TPoint Piece; // paths: the selected piece
     std::optional<double> R;
@@ -67,6 +70,12 @@ std::optional<TCommand> PathsCommand(const std::vector<std::string>& arguments) 
     return command;
 }
 
+TCommand SignatureCommand() {
+    TCommand command;
+    command.Signature = true;
+    return command;
+}
+
 std::optional<TCommand> CommandOf(const std::vector<std::string>& arguments) {
     if (arguments.empty())
         return std::nullopt;
@@ -74,6 +83,8 @@ std::optional<TCommand> CommandOf(const std::vector<std::string>& arguments) {
         return ChooseCommand(arguments);
     if (arguments[0] == "paths")
         return PathsCommand(arguments);
+    if (arguments[0] == "signature" && arguments.size() == 1)
+        return SignatureCommand();
     return std::nullopt;
 }
 
@@ -86,16 +97,11 @@ void Choose(const TProbeInput& input, const TCommand& command, std::ostream& out
 }
 
 int Paths(const TProbeInput& input, TPoint piece, std::ostream& out, std::ostream& err) {
-    TGame game;
-    for (int x = 1; x <= BoardSize; ++x)
-        for (int y = 1; y <= BoardSize; ++y)
-            game.Board(x, y).Owner = input.Position.Board(x, y);
-    if (game.Board(piece.X, piece.Y).Owner == 0) {
+    if (input.Position.Board(piece.X, piece.Y) == 0) {
         err << "tumbiki-probe: no piece on " << piece.X << ',' << piece.Y << '\n';
         return 2;
     }
-    game.FindPaths(piece.X, piece.Y);
-    WritePaths(out, game);
+    WritePaths(out, input.Position.Board, piece);
     return 0;
 }
 
@@ -115,6 +121,10 @@ int RunProbe(const std::vector<std::string>& arguments, std::istream& in, std::o
     if (!command) {
         err << Usage << '\n';
         return 2;
+    }
+    if (command->Signature) {
+        WriteSignature(out);
+        return Written(out, err);
     }
     std::string error;
     const std::optional<TProbeInput> input = ReadProbeInput(in, error);

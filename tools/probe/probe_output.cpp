@@ -41,7 +41,12 @@ void WriteChoice(std::ostream& out, const TSearchResult& result, int level,
     }
 }
 
-void WritePaths(std::ostream& out, const TGame& game) {
+void WritePaths(std::ostream& out, const TPieceBoard& board, TPoint piece) {
+    TGame game;
+    for (int x = 1; x <= BoardSize; ++x)
+        for (int y = 1; y <= BoardSize; ++y)
+            game.Board(x, y).Owner = board(x, y);
+    game.FindPaths(piece.X, piece.Y);
     for (int i = 1; i <= game.Paths.Count(); ++i) {
         out << "path " << i << " kind " << game.Paths[i].Kind;
         WriteCells(out, game.Paths[i]);

@@ -11,5 +11,6 @@
 void WriteChoice(std::ostream& out, const TSearchResult& result, int level,
                  std::optional<double> r);
 
-// The path list of the selected piece, then every cell a path is found to.
-void WritePaths(std::ostream& out, const TGame& game);
+// The path list the player's path search gives the piece on piece, then
+// every cell a path is found to. Only the board's pieces count.
+void WritePaths(std::ostream& out, const TPieceBoard& board, TPoint piece);

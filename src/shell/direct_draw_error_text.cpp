@@ -144,6 +144,6 @@ static_assert(std::ranges::none_of(ErrorTexts, [](const TErrorText& row) { retur
 } // namespace
 
 const char* DirectDrawErrorText(THResult code) {
-    const auto row = std::ranges::find(ErrorTexts, code, &TErrorText::Code);
+    const auto* row = std::ranges::find(ErrorTexts, code, &TErrorText::Code);
     return row != ErrorTexts.end() ? row->Text : "Unrecognized Error";
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -24,14 +25,11 @@ int FailingLoad = 0;
 constexpr qint64 MaxBmpFileBytes = 14 + 124 + 256 * 4 + MaxBitmapPixels * 4;
 
 bool ValidResourceName(std::string_view name) {
-    if (name.empty() || name.size() > 64)
-        return false;
-    for (const char c : name) {
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter && !(c >= '0' && c <= '9') && c != '_')
-            return false;
-    }
-    return true;
+    const auto allowed = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_';
+    };
+    return !name.empty() && name.size() <= 64 && std::ranges::all_of(name, allowed);
 }
 
 QString ResourcePath(const char* name) {

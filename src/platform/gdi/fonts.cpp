@@ -44,7 +44,7 @@ const QString& BundledFamily() {
 // The stand-in is named outright, so no installed font of the asked-for
 // family, with or without Cyrillic, can take its place.
 QString FamilyOf(const TFont& font) {
-    const QString asked =
+    QString asked =
         QString::fromUtf8(font.FaceName, qsizetype(strnlen(font.FaceName, LF_FACESIZE)));
     for (const char* stoodIn : StoodInFamilies)
         if (asked.compare(QLatin1String(stoodIn), Qt::CaseInsensitive) == 0 &&
@@ -59,7 +59,8 @@ int PixelSizeOf(const TFont& font, QFont qtFont) {
     if (font.Height == 0)
         return DefaultPixelSize;
     if (font.Height < 0)
-        return std::clamp(-std::int64_t(font.Height), std::int64_t(1), std::int64_t(MaxPixelSize));
+        return int(
+            std::clamp(-std::int64_t(font.Height), std::int64_t(1), std::int64_t(MaxPixelSize)));
     const int cell = std::min(font.Height, MaxPixelSize);
     qtFont.setPixelSize(cell);
     const int measured = std::max(1, QFontMetrics(qtFont).height());

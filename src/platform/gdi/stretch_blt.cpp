@@ -98,8 +98,10 @@ bool StretchBlt(TDeviceContext* dest, int x, int y, int width, int height, TDevi
                 int sourceX, int sourceY, int sourceWidth, int sourceHeight, std::uint32_t rop) {
     const auto destView = ViewOf(dest);
     const auto sourceView = ViewOf(source);
-    const TExtent destX{x, width}, destY{y, height};
-    const TExtent fromX{sourceX, sourceWidth}, fromY{sourceY, sourceHeight};
+    const TExtent destX{x, width};
+    const TExtent destY{y, height};
+    const TExtent fromX{sourceX, sourceWidth};
+    const TExtent fromY{sourceY, sourceHeight};
     if (rop != SRCCOPY || !destView || !sourceView || !Acceptable(destX) || !Acceptable(destY) ||
         !Acceptable(fromX) || !Acceptable(fromY))
         return false;

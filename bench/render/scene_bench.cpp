@@ -78,8 +78,8 @@ void CopyBackBuffer(benchmark::State& state) {
     description.Width = SceneWidth;
     description.Height = SceneHeight;
     TComPtr<IDirectDrawSurface7> copy;
-    if (Failed(display.GetDirectDrawInterface()->CreateSurface(&description, copy.Receive(),
-                                                               nullptr)))
+    if (Failed(
+            display.GetDirectDrawInterface()->CreateSurface(&description, copy.Receive(), nullptr)))
         state.SkipWithError("no surface to copy into");
     for (auto _ : state)
         benchmark::DoNotOptimize(

@@ -113,19 +113,19 @@ void PlaceAfterPlayersWin(TGame& game) {
 
 } // namespace
 
-TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& c) {
-    TTickedGame run(c.ClockSeed);
+TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& setup) {
+    TTickedGame run(setup.ClockSeed);
     TGame& game = run.Game;
-    game.Settings = {c.HomeWidth, c.HomeHeight, c.Level};
+    game.Settings = {setup.HomeWidth, setup.HomeHeight, setup.Level};
     do
         game.NewGame();
-    while (game.HumanSide != c.HumanSide);
+    while (game.HumanSide != setup.HumanSide);
     if (game.HumanSide == 2) {
         run.Play.ComputerMove();
-        run.TickUntilTheTurnComesBack(c.MaxMoves);
+        run.TickUntilTheTurnComesBack(setup.MaxMoves);
     }
     run.Play.CmpGameMenuClick();
-    run.TickUntilTheTurnComesBack(c.MaxMoves);
+    run.TickUntilTheTurnComesBack(setup.MaxMoves);
     TAutoPlayOutcome outcome;
     outcome.Result = game.GameResult;
     outcome.Endless = !WaitingForHuman(game);
@@ -137,16 +137,16 @@ TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& c) {
     return outcome;
 }
 
-TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& c) {
-    TTickedGame run(c.Seed);
+TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup) {
+    TTickedGame run(setup.Seed);
     TGame& game = run.Game;
-    game.Settings = {c.HomeWidth, c.HomeHeight, c.Level};
-    game.Random.Seed = c.Seed;
+    game.Settings = {setup.HomeWidth, setup.HomeHeight, setup.Level};
+    game.Random.Seed = setup.Seed;
     game.NewGame();
     do
         PlaceAfterPlayersWin(game);
     while (HomeFilled(game.ComputerPieces, game.ComputerTargets, game.PieceCount()));
     run.Play.ComputerMove();
-    run.TickUntilTheTurnComesBack(c.MaxMoves);
+    run.TickUntilTheTurnComesBack(setup.MaxMoves);
     return {game.GameResult == ResultWonGameOver, run.Moves, run.LoneRepeats};
 }

@@ -24,7 +24,7 @@ struct TAutoPlayOutcome {
 
 // Plays the game tick by tick through play control, with a clock that runs
 // 40 ms a tick from the seeded time of day.
-TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& game);
+TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& setup);
 
 // The computer moving alone after the player has won, from a position drawn
 // at random: the player's pieces fill their home, the computer's stand on
@@ -43,4 +43,4 @@ struct TLonePlayOutcome {
     int Repeats = 0; // most times one position recurred
 };
 
-TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& game);
+TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup);

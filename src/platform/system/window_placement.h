@@ -2,7 +2,7 @@
 
 class QWidget;
 
-// Centres a top-level window, frame and all, on its screen. The window
-// manager frames a window only as it shows it: until the frame is known the
-// window is centred by its own size, and again at its first exposure.
+// Centres a top-level window on its screen, frame and all when the frame is
+// known. The window manager frames a window only as it shows it, so a window
+// not yet shown is centred by its own size.
 void CenterOnScreen(QWidget* window);

@@ -1,3 +1,4 @@
+#include "alpha_sheet.h"
 #include "direct_draw_test_control.h"
 #include "display.h"
 #include "memory_window.h"
@@ -31,13 +32,17 @@ struct TScene {
         DirectDrawTestControl()->ChangeDisplayMode(format.Format);
         Display.CreateWindowedDisplay(&Window, 404, 434);
         Display.ClearBackBuffer(format.Grey);
-        GetObjectA(Sheet.get(), SheetInfo);
+        GetObjectA(Sheet.Bitmap(), SheetInfo);
+        TDDSurfaceDesc2 description;
+        Display.GetBackBufferInterface()->GetSurfaceDesc(&description);
+        Sheet.PrepareFor(description.PixelFormat);
     }
 
     TMemoryWindow Window{{404, 434}, {0, 0}};
     TDisplay Display{&DirectDrawCreateEx};
-    TBitmapPtr Sheet{LoadImageA(GetModuleHandleA(nullptr), "IDB_TUMBO1", IMAGE_BITMAP, 0, 0,
-                                LR_CREATEDIBSECTION)};
+    // As the game draws it: prepared for the display's format.
+    TAlphaSheet Sheet{TBitmapPtr(LoadImageA(GetModuleHandleA(nullptr), "IDB_TUMBO1", IMAGE_BITMAP,
+                                            0, 0, LR_CREATEDIBSECTION))};
     TBitmapInfo SheetInfo;
 };
 
@@ -61,8 +66,7 @@ void DrawAlphaPiecePart(benchmark::State& state) {
     const TFormatCase& format = Formats[state.range(0)];
     TScene scene(format);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            scene.Display.DrawAlpha(CellX, CellY, scene.Sheet.get(), &PiecePart));
+        benchmark::DoNotOptimize(scene.Display.DrawAlpha(CellX, CellY, scene.Sheet, &PiecePart));
     state.SetItemsProcessed(state.iterations() * PartPixels);
     state.SetLabel(format.Name);
     CountAlpha(state, scene.SheetInfo);

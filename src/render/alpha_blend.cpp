@@ -32,10 +32,7 @@ void Store16(std::uint8_t* bytes, std::uint32_t value) {
     std::memcpy(bytes, &cut, sizeof cut);
 }
 
-// Division by 256, not 255: one multiply and one shift per channel.
-std::uint32_t Blend(std::uint32_t dest, std::uint32_t inverseAlpha, std::uint32_t source) {
-    return ((dest * inverseAlpha) >> 8) + source;
-}
+using AlphaBlendRules::Blend;
 
 // One channel of a 16-bit pixel: where its field lies, the field's mask once
 // shifted down, and how many low bits of an 8-bit channel do not fit in it.
@@ -90,57 +87,44 @@ void ForEachDrawnPixel(const TAlphaBlend& blend, TBlendPixel pixel) {
 
 void Blend32(const TAlphaBlend& blend) {
     ForEachDrawnPixel<4>(blend, [](std::uint32_t s, std::uint8_t* dest) {
-        const std::uint32_t inverse = 255 - (s >> 24);
-        if (inverse == 0) {
-            Store32(dest, s & 0xFFFFFF);
-            return;
-        }
-        const std::uint32_t d = Load32(dest);
-        const std::uint32_t red = Blend(d >> 16 & 0xFF, inverse, s >> 16 & 0xFF);
-        const std::uint32_t green = Blend(d >> 8 & 0xFF, inverse, s >> 8 & 0xFF);
-        const std::uint32_t blue = Blend(d & 0xFF, inverse, s & 0xFF);
-        Store32(dest, (red << 16) + (green << 8) + blue);
+        Store32(dest, BlendPixel32(s, Load32(dest)));
     });
 }
 
 void Blend24(const TAlphaBlend& blend) {
-    ForEachDrawnPixel<3>(blend, [](std::uint32_t s, std::uint8_t* dest) {
-        const std::uint32_t inverse = 255 - (s >> 24);
-        if (inverse == 0) {
-            std::memcpy(dest, &s, 3);
-            return;
-        }
-        dest[0] = static_cast<std::uint8_t>(Blend(dest[0], inverse, s & 0xFF));
-        dest[1] = static_cast<std::uint8_t>(Blend(dest[1], inverse, s >> 8 & 0xFF));
-        dest[2] = static_cast<std::uint8_t>(Blend(dest[2], inverse, s >> 16 & 0xFF));
-    });
+    ForEachDrawnPixel<3>(blend, BlendPixel24);
 }
+
+template <typename TFields>
+std::uint32_t BlendPixel16(std::uint32_t s, std::uint32_t d, const TFields& fields) {
+    const std::uint32_t red = s >> 16 & 0xFF;
+    const std::uint32_t green = s >> 8 & 0xFF;
+    const std::uint32_t blue = s & 0xFF;
+    const std::uint32_t inverse = 255 - (s >> 24);
+    if (inverse == 0)
+        return (fields.Red.Opaque(red) + fields.Green.Opaque(green) + fields.Blue.Opaque(blue)) &
+               0xFFFF;
+    return (fields.Red.Blended(d, inverse, red) + fields.Green.Blended(d, inverse, green) +
+            fields.Blue.Blended(d, inverse, blue)) &
+           0xFFFF;
+}
+
+using T565Fields = TConstantFields<0xF800, 0x07E0, 0x001F>;
+using T555Fields = TConstantFields<0x7C00, 0x03E0, 0x001F>;
 
 template <typename TFields>
 void Blend16(const TAlphaBlend& blend, TFields fields) {
     ForEachDrawnPixel<2>(blend, [fields](std::uint32_t s, std::uint8_t* dest) {
-        const std::uint32_t red = s >> 16 & 0xFF;
-        const std::uint32_t green = s >> 8 & 0xFF;
-        const std::uint32_t blue = s & 0xFF;
-        const std::uint32_t inverse = 255 - (s >> 24);
-        if (inverse == 0) {
-            Store16(dest,
-                    fields.Red.Opaque(red) + fields.Green.Opaque(green) + fields.Blue.Opaque(blue));
-            return;
-        }
-        const std::uint32_t d = Load16(dest);
-        Store16(dest, fields.Red.Blended(d, inverse, red) +
-                          fields.Green.Blended(d, inverse, green) +
-                          fields.Blue.Blended(d, inverse, blue));
+        Store16(dest, BlendPixel16(s, Load16(dest), fields));
     });
 }
 
 void Blend16(const TAlphaBlend& blend, const TDDPixelFormat& format) {
     const auto masks = std::tuple(format.RedMask, format.GreenMask, format.BlueMask);
     if (masks == std::tuple(0xF800u, 0x07E0u, 0x001Fu))
-        Blend16(blend, TConstantFields<0xF800, 0x07E0, 0x001F>{});
+        Blend16(blend, T565Fields{});
     else if (masks == std::tuple(0x7C00u, 0x03E0u, 0x001Fu))
-        Blend16(blend, TConstantFields<0x7C00, 0x03E0, 0x001F>{});
+        Blend16(blend, T555Fields{});
     else
         Blend16(blend,
                 TRuntimeFields{TChannelField(format.RedMask), TChannelField(format.GreenMask),
@@ -148,6 +132,14 @@ void Blend16(const TAlphaBlend& blend, const TDDPixelFormat& format) {
 }
 
 } // namespace
+
+std::uint32_t BlendPixel565(std::uint32_t s, std::uint32_t d) {
+    return BlendPixel16(s, d, T565Fields{});
+}
+
+std::uint32_t BlendPixel555(std::uint32_t s, std::uint32_t d) {
+    return BlendPixel16(s, d, T555Fields{});
+}
 
 bool BlendPremultiplied(const TAlphaBlend& blend, const TDDPixelFormat& destFormat) {
     if (destFormat.Flags & DDPF_FOURCC)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class TAlphaSheet;
 class TSurface;
 
 // What DrawAlpha answers when it draws nothing because there is no bitmap or
@@ -50,7 +51,12 @@ public:
     // it for nullptr) onto the back buffer at (x, y). Does not clip: a
     // destination outside the back buffer is refused by the lock, a source
     // rectangle outside the bitmap with E_INVALIDARG.
-    THResult DrawAlpha(std::int32_t x, std::int32_t y, TBitmap* bitmap, const TRect* sourceRect);
+    THResult DrawAlpha(std::int32_t x, std::int32_t y, const TBitmap* bitmap,
+                       const TRect* sourceRect);
+    // The same for a sheet prepared for drawing many times, which goes
+    // fastest once prepared for the back buffer's pixel format.
+    THResult DrawAlpha(std::int32_t x, std::int32_t y, const TAlphaSheet& sheet,
+                       const TRect* sourceRect);
     // Shows the back buffer in the window. After a display mode change it
     // answers DDERR_SURFACELOST with both buffers restored but not redrawn.
     THResult PresentBackBuffer();
@@ -75,6 +81,9 @@ private:
     void PlaceWindow(std::int32_t width, std::int32_t height);
     THResult CreateBuffers(std::int32_t width, std::int32_t height);
     THResult ClipToWindow();
+    template <typename TBlendRows>
+    THResult BlendLocked(std::int32_t x, std::int32_t y, std::int64_t width, std::int64_t height,
+                         TBlendRows blendRows);
 
     TDirectDrawCreateEx* DirectDrawCreateEx;
     bool Windowed = false;

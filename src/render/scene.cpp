@@ -36,6 +36,7 @@ THResult TScene::InitGraphics(TPresentationWindow* window) {
     if (Failed(result))
         return result;
     ClearBackground();
+    PreparePoseSheets();
     SetAllDirty();
     GraphicsReady = true;
     return S_OK;
@@ -73,13 +74,20 @@ THResult TScene::CreateSurfaces() {
 THResult TScene::LoadPoseSheets() {
     for (int pose = 0; pose < PoseCount; ++pose) {
         const std::string name = PoseSheetPrefix + std::to_string(pose);
-        TBitmapPtr& sheet = PoseSheets[std::size_t(pose)];
-        sheet.reset(LoadImageA(GetModuleHandleA(nullptr), name.c_str(), IMAGE_BITMAP, 0, 0,
-                               LR_CREATEDIBSECTION));
+        TAlphaSheet& sheet = PoseSheets[std::size_t(pose)];
+        sheet = TAlphaSheet(TBitmapPtr(LoadImageA(GetModuleHandleA(nullptr), name.c_str(),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
         if (!sheet)
             return E_FAIL;
     }
     return S_OK;
+}
+
+// The surfaces share the back buffer's pixel format; a sheet prepared for
+// another one is still drawn right, only slower.
+void TScene::PreparePoseSheets() {
+    for (TAlphaSheet& sheet : PoseSheets)
+        sheet.PrepareFor(MarksSurface->GetDesc().PixelFormat);
 }
 
 // The raw value 0x808080 is grey only at 24 and 32 bits; the surface knows
@@ -102,8 +110,8 @@ void TScene::ReleaseGraphics() {
     StatusStrip.Forget();
     MarksSurface.reset();
     TilesSurface.reset();
-    for (TBitmapPtr& sheet : PoseSheets)
-        sheet.reset();
+    for (TAlphaSheet& sheet : PoseSheets)
+        sheet = TAlphaSheet();
     EyeSurface.reset();
     Display.reset();
 }
@@ -124,6 +132,7 @@ THResult TScene::RestoreGraphics() {
     StatusStrip.Forget();
     if (Succeeded(result)) {
         ClearBackground();
+        PreparePoseSheets();
         SetAllDirty();
     }
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alpha_sheet.h"
 #include "display.h"
 #include "error_reporter.h"
 #include "game_state.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // The picture of a game: the display with its back buffer, the surfaces and
 // piece sheets it is drawn from, and the drawing and presentation of each
@@ -47,9 +49,11 @@ public:
 private:
     THResult CreateSurfaces();
     THResult LoadPoseSheets();
+    void PreparePoseSheets();
     void ClearBackground();
     void SetAllDirty();
 
+    void FindPieceReaches();
     THResult DrawScene();
     void SettleFrame();
     THResult DrawCell(int x, int y);
@@ -71,6 +75,14 @@ private:
     std::unique_ptr<TSurface> MarksSurface;
     std::unique_ptr<TSurface> TilesSurface;
     std::unique_ptr<TSurface> EyeSurface;
-    std::array<TBitmapPtr, PoseCount> PoseSheets;
+    std::array<TAlphaSheet, PoseCount> PoseSheets;
     TStatusStripCopy StatusStrip;
+
+    // The cells [Left, Right] x [Top, Bottom] whose tile areas the frame of
+    // the piece on (X, Y) reaches in the frame being drawn.
+    struct TPieceReach {
+        int X, Y;
+        int Left, Top, Right, Bottom;
+    };
+    std::vector<TPieceReach> Reaches;
 };

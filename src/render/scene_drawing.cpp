@@ -1,6 +1,8 @@
 #include "intersect_frame.h"
 #include "scene.h"
 
+#include <utility>
+
 namespace {
 
 bool HasPiece(const TBoardCell& cell) {
@@ -25,6 +27,18 @@ TRect SheetWindow(const TBoardCell& piece, const TRect& frame, int px, int py, i
     return {left, top, left + TileSize, top + TileSize};
 }
 
+int FloorDivide(int value, int divisor) {
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+// Along one axis, the cells (counted from the piece's own) whose tile areas
+// meet a frame that starts `start` pixels from the piece's cell origin and is
+// `size` long: the tile of cell d covers [d x CellPitch, d x CellPitch +
+// TileSize).
+std::pair<int, int> ReachedCells(int start, int size) {
+    return {FloorDivide(start - TileSize, CellPitch) + 1, FloorDivide(start + size - 1, CellPitch)};
+}
+
 } // namespace
 
 // The back buffer keeps what each frame leaves, so a frame drawn in part and
@@ -47,6 +61,7 @@ THResult TScene::DrawFrame() {
 // The status strip (while StatusDirty) and the dirty cells, with the eyes of
 // blinking pieces, up to the first failure.
 THResult TScene::DrawScene() {
+    FindPieceReaches();
     if (Game.StatusDirty)
         if (const THResult result = StatusStrip.Draw(*Display, Game); Failed(result))
             return result;
@@ -55,6 +70,25 @@ THResult TScene::DrawScene() {
             if (const THResult result = DrawCell(x, y); Failed(result))
                 return result;
     return S_OK;
+}
+
+// Which cells each piece reaches into, worked out once a frame: a resting
+// piece reaches only its 8 neighbours, a jumping one further, and checking
+// every piece of the board for every redrawn cell would grow with the
+// number of pieces.
+void TScene::FindPieceReaches() {
+    Reaches.clear();
+    for (int px = 1; px <= BoardSize; ++px)
+        for (int py = 1; py <= BoardSize; ++py) {
+            const TBoardCell& piece = Game.Board(px, py);
+            if (!HasPiece(piece) || !PoseInRange(piece))
+                continue;
+            const TPixelPoint offset = FrameOffsetInCell(piece.Pose);
+            const TPixelSize size = FrameSizes[std::size_t(piece.Pose)];
+            const auto [left, right] = ReachedCells(offset.X + piece.ShiftX, size.Width);
+            const auto [top, bottom] = ReachedCells(offset.Y + piece.ShiftY, size.Height);
+            Reaches.push_back({px, py, px + left, py + top, px + right, py + bottom});
+        }
 }
 
 // A frame drawn whole and shown leaves every cell clean, and open eyes, drawn
@@ -106,12 +140,13 @@ THResult TScene::DrawOwnPiece(int x, int y) {
     return DrawPiecePart(x, y, x, y);
 }
 
+// In board order, column by column, as the parts overlap.
 THResult TScene::DrawNeighbourParts(int x, int y) {
-    for (int px = 1; px <= BoardSize; ++px)
-        for (int py = 1; py <= BoardSize; ++py)
-            if ((px != x || py != y) && HasPiece(Game.Board(px, py)))
-                if (const THResult result = DrawPiecePart(px, py, x, y); Failed(result))
-                    return result;
+    for (const TPieceReach& reach : Reaches)
+        if ((reach.X != x || reach.Y != y) && reach.Left <= x && x <= reach.Right &&
+            reach.Top <= y && y <= reach.Bottom)
+            if (const THResult result = DrawPiecePart(reach.X, reach.Y, x, y); Failed(result))
+                return result;
     return S_OK;
 }
 
@@ -127,7 +162,7 @@ THResult TScene::DrawPiecePart(int px, int py, int x, int y) {
         return S_OK;
     const TPixelPoint origin = CellOrigin(x, y);
     return Display->DrawAlpha(origin.X + part.OffsetX, origin.Y + part.OffsetY,
-                              PoseSheets[std::size_t(piece.Pose)].get(), &part.R);
+                              PoseSheets[std::size_t(piece.Pose)], &part.R);
 }
 
 // Not limited to the tile area: the eyes follow the piece wherever it is

@@ -1,3 +1,5 @@
+#include "alpha_sheet.h"
+#include "pixel_format.h"
 #include "render_fixture.h"
 
 namespace {
@@ -93,6 +95,54 @@ TEST_F(TDrawAlpha, ARectangleBlendsLikeItsPixelsOneByOne) {
                 }
         EXPECT_NE(whole, before);
     }
+}
+
+// A sheet, whether prepared for the back buffer's format, for another one or
+// for none, draws exactly what its bitmap draws.
+TEST_F(TDrawAlpha, ASheetDrawsWhatItsBitmapDraws) {
+    const TDDPixelFormat other = DisplayPixelFormat(TDisplayFormat::Rgb555);
+    for (const TDisplayFormat format : {TDisplayFormat::Rgb565, TDisplayFormat::Rgb555,
+                                        TDisplayFormat::Rgb888, TDisplayFormat::Xrgb8888}) {
+        SCOPED_TRACE(DisplayFormatName(format));
+        const TDDPixelFormat own = DisplayPixelFormat(format);
+        for (const TDDPixelFormat* prepared :
+             {&own, &other, static_cast<const TDDPixelFormat*>(nullptr)}) {
+            CreateDisplay(format, 13, 7);
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 13; ++x)
+                    WritePixel(BackBuffer(), x, y,
+                               std::uint32_t(0x9E3779B9u * (y * 13 + x + 1)) >> 8);
+            const TPixelGrid before = ReadPixels(BackBuffer());
+            const TBitmapPtr bitmap = MakeBitmap(9, 6, 32, SpriteWords(54));
+            const TRect rect{1, 1, 9, 5};
+            ASSERT_EQ(Display.DrawAlpha(3, 2, bitmap.get(), &rect), DD_OK);
+            const TPixelGrid byBitmap = ReadPixels(BackBuffer());
+
+            FillSurface(BackBuffer(), 0);
+            for (int y = 0; y < 7; ++y)
+                for (int x = 0; x < 13; ++x)
+                    WritePixel(BackBuffer(), x, y, before.At(x, y));
+            TAlphaSheet sheet(MakeBitmap(9, 6, 32, SpriteWords(54)));
+            if (prepared)
+                sheet.PrepareFor(*prepared);
+            ASSERT_EQ(Display.DrawAlpha(3, 2, sheet, &rect), DD_OK);
+            EXPECT_EQ(ReadPixels(BackBuffer()), byBitmap);
+        }
+    }
+}
+
+TEST_F(TDrawAlpha, ASheetAnswersWhatCannotBeDrawn) {
+    CreateDisplay(TDisplayFormat::Palettized8, 4, 3);
+    FillSurface(BackBuffer(), 0x2A);
+    const TAlphaSheet sheet(MakeBitmap(2, 2, 32, {0xFF010203, 0x80404040, 0, 0xFFFFFFFF}));
+    EXPECT_EQ(Display.DrawAlpha(1, 1, sheet, nullptr), AlphaNotDrawn);
+    EXPECT_EQ(ReadPixels(BackBuffer()).Values, std::vector<std::uint32_t>(12, 0x2A));
+    EXPECT_EQ(Display.DrawAlpha(1, 1, TAlphaSheet(), nullptr), AlphaNotDrawn);
+    const TRect outside{1, 1, 3, 2};
+    EXPECT_EQ(Display.DrawAlpha(0, 0, sheet, &outside), E_INVALIDARG);
+    const TRect empty{1, 1, 1, 2};
+    EXPECT_EQ(Display.DrawAlpha(0, 0, sheet, &empty), S_OK);
+    EXPECT_FALSE(TAlphaSheet(MakeBitmap(2, 2, 24, {}))) << "only 32-bit bitmaps have alpha";
 }
 
 TEST_F(TDrawAlpha, APalettizedBackBufferIsLeftUnlockedAndUntouched) {

@@ -36,11 +36,14 @@ TBitmap* CreateBitmap(int width, int height, int bitCount) {
     return new TBitmap{BlankPixels(width, height, bitCount)};
 }
 
-bool GetObjectA(TBitmap* bitmap, TBitmapInfo& info) {
+// Asking about a bitmap does not change it; the pixels' address is handed
+// out writable all the same, as the platform's call does.
+bool GetObjectA(const TBitmap* bitmap, TBitmapInfo& info) {
     if (bitmap == nullptr)
         return false;
-    TBitmapPixels& pixels = bitmap->Pixels;
-    info = {pixels.Width, pixels.Height, pixels.Pitch, pixels.BitCount, pixels.Bytes.data()};
+    const TBitmapPixels& pixels = bitmap->Pixels;
+    info = {pixels.Width, pixels.Height, pixels.Pitch, pixels.BitCount,
+            const_cast<std::uint8_t*>(pixels.Bytes.data())};
     return true;
 }
 

@@ -41,7 +41,7 @@ struct TBitmapInfo {
     std::uint8_t* Bits = nullptr;
 };
 
-bool GetObjectA(TBitmap* bitmap, TBitmapInfo& info);
+bool GetObjectA(const TBitmap* bitmap, TBitmapInfo& info);
 
 // Fails, keeping the bitmap, while it is selected into a device context.
 bool DeleteObject(TBitmap* bitmap);

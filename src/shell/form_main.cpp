@@ -210,6 +210,7 @@ void TFormMain::AboutMenuClick() {
 // Asking the loop to end does not stop the caller. The request is posted, so
 // it also ends a loop that has yet to start, as at start-up.
 void TFormMain::EndProgram() {
+    Failed = true;
     MainTimer->stop();
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

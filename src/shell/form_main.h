@@ -47,6 +47,9 @@ public:
     // nullptr before and after.
     const TDisplay* GetDisplay() const;
     int CurrentCursorSlot() const { return Cursors.CurrentSlot(); }
+    // The graphics failed beyond recovery and the program was asked to end:
+    // its exit status must then tell whoever started it.
+    bool EndedByFailure() const { return Failed; }
 
     TClientView* const Client;
     TMainMenu Menu;
@@ -92,4 +95,5 @@ private:
     bool Shown = false;
     bool Closed = false;
     bool Busy = false; // a handler runs: see RunAlone
+    bool Failed = false;
 };

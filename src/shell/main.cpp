@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -45,5 +46,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     formMain.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return formMain.EndedByFailure() ? EXIT_FAILURE : status;
 }

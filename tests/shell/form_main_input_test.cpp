@@ -107,6 +107,7 @@ protected:
             << "a tick while the box is open does nothing";
         EXPECT_EQ(BlinkTimerDuringBoxes[2], BlinkTimerDuringBoxes[3]);
         EXPECT_FALSE(FormMain.MainTimer->isActive());
+        EXPECT_TRUE(FormMain.EndedByFailure());
         EXPECT_EQ(FormMain.GetDisplay(), nullptr);
     }
 

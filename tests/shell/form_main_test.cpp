@@ -140,6 +140,7 @@ TEST_F(FormMainTest, ClosingReleasesTheGraphicsOnceMinimisesAndLeavesMenusAlone)
     EXPECT_FALSE(FormMain.MainTimer->isActive()) << "no graphics, no frames";
     FormMain.Client->repaint();
     EXPECT_TRUE(capture.Boxes.empty()) << "a paint without graphics draws nothing";
+    EXPECT_FALSE(FormMain.EndedByFailure()) << "closing is no failure";
 }
 
 TEST_F(FormMainTest, CursorSlotsHoldTheArrowAndThreeCopiesOfTheHand) {
@@ -189,6 +190,7 @@ TEST(FormMainStart, AMissingSurfaceLibraryReportsTwiceAndEndsTheProgram) {
         EXPECT_EQ(box.Owner, nullptr) << "centred on the screen, not over the hidden window";
     EXPECT_FALSE(formMain.MainTimer->isActive());
     EXPECT_EQ(RunLoopBriefly(), 0) << "the program ends by itself";
+    EXPECT_TRUE(formMain.EndedByFailure()) << "its exit status tells of the failure";
 }
 
 // A paint that shows what a frame has just presented must not draw the scene

@@ -1,6 +1,7 @@
 #include "artwork_set.h"
 #include "bmp_file.h"
 #include "hand_cursor.h"
+#include "named_bitmap.h"
 #include "resource_files.h"
 
 #include <QDir>
@@ -8,11 +9,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
 struct TSheetCase {
-    const char* Name;
+    std::string Name;
     int Width;
     int Height;
     int BitsPerPixel;
@@ -49,7 +52,7 @@ class CommittedSheet : public testing::TestWithParam<TSheetCase> {};
 
 TEST_P(CommittedSheet, HasTheSizeAndLayoutTheGameReads) {
     const TSheetCase& c = GetParam();
-    const QByteArray bytes = ReadResource(c.Name);
+    const QByteArray bytes = ReadResource(QString::fromStdString(c.Name));
     ASSERT_GE(bytes.size(), 54) << c.Name;
     const int rowBytes = (c.Width * c.BitsPerPixel / 8 + 3) / 4 * 4;
     EXPECT_EQ(U32At(bytes, 2), bytes.size());
@@ -60,18 +63,31 @@ TEST_P(CommittedSheet, HasTheSizeAndLayoutTheGameReads) {
     EXPECT_EQ(bytes[28], static_cast<char>(c.BitsPerPixel));
     EXPECT_EQ(U32At(bytes, 30), 0);
     EXPECT_EQ(bytes.size(), 54 + rowBytes * c.Height);
-    EXPECT_FALSE(LoadSheet(c.Name).isNull());
+    EXPECT_FALSE(LoadSheet(QString::fromStdString(c.Name)).isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, CommittedSheet,
-                         testing::Values(TSheetCase{"IDB_CELLS.bmp", 162, 162, 24},
-                                         TSheetCase{"IDB_CELLSI.bmp", 138, 414, 24},
-                                         TSheetCase{"IDB_EYE.bmp", 56, 56, 24},
-                                         TSheetCase{"IDB_TUMBO0.bmp", 120, 240, 32},
-                                         TSheetCase{"IDB_TUMBO1.bmp", 120, 480, 32},
-                                         TSheetCase{"IDB_TUMBO2.bmp", 140, 280, 32},
-                                         TSheetCase{"IDB_TUMBO3.bmp", 160, 360, 32},
-                                         TSheetCase{"IDB_TUMBO4.bmp", 200, 400, 32}));
+namespace {
+
+// Every sheet at every scale: the sizes multiplied, the layout the same.
+std::vector<TSheetCase> SheetCases() {
+    const TSheetCase plain[] = {{"IDB_CELLS", 162, 162, 24},  {"IDB_CELLSI", 138, 414, 24},
+                                {"IDB_EYE", 56, 56, 24},      {"IDB_TUMBO0", 120, 240, 32},
+                                {"IDB_TUMBO1", 120, 480, 32}, {"IDB_TUMBO2", 140, 280, 32},
+                                {"IDB_TUMBO3", 160, 360, 32}, {"IDB_TUMBO4", 200, 400, 32}};
+    std::vector<TSheetCase> cases;
+    for (int scale = 1; scale <= LargestPixelScale; ++scale)
+        for (const TSheetCase& c : plain)
+            cases.push_back({ScaledBitmapName(c.Name, scale) + ".bmp", c.Width * scale,
+                             c.Height * scale, c.BitsPerPixel});
+    return cases;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Sheets, CommittedSheet, testing::ValuesIn(SheetCases()),
+                         [](const auto& info) {
+                             return info.param.Name.substr(0, info.param.Name.size() - 4);
+                         });
 
 class CommittedPicture : public testing::TestWithParam<TPictureCase> {};
 

@@ -1,31 +1,51 @@
 #include "eye_overlay.h"
+#include "named_bitmap.h"
 #include "piece_sheets.h"
 #include "resource_files.h"
 #include "sheet_geometry.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace {
 
 struct TEyeCase {
     int Side;
     int Facing;
+    int Scale;
 };
+
+void PrintTo(const TEyeCase& c, std::ostream* out) {
+    *out << "side " << c.Side << " facing " << c.Facing << " at " << c.Scale << "x";
+}
+
+QImage ScaledSheet(const char* name, int scale) {
+    return LoadSheet(QString::fromStdString(ScaledBitmapName(name, scale)) + ".bmp");
+}
+
+QRect ScaledRect(const QRect& rect, int scale) {
+    return {rect.topLeft() * scale, rect.size() * scale};
+}
 
 // The committed overlay frame, and the resting sprite's pixels it lands on:
 // the overlay is copied at the cell origin plus its offset, the 60 by 60
-// frame 3 pixels up and left of the cell origin.
+// frame 3 pixels up and left of the cell origin; all of it scale times
+// larger at a scale.
 struct TEyeFixture {
-    QImage Sheet = LoadSheet("IDB_EYE.bmp");
-    QImage Sprites = LoadSheet("IDB_TUMBO1.bmp");
+    int Scale;
+    QImage Sheet = ScaledSheet("IDB_EYE", Scale);
+    QImage Sprites = ScaledSheet("IDB_TUMBO1", Scale);
+    int Size = EyeSize * Scale;
 
     QImage Overlay(int side, int facing, bool open) const {
-        return Sheet.copy(ToQRect(EyeFrame(side, open ? BlinkOpen : BlinkClosed, facing)));
+        return Sheet.copy(
+            ScaledRect(ToQRect(EyeFrame(side, open ? BlinkOpen : BlinkClosed, facing)), Scale));
     }
     QImage Covered(const QImage& sprites, int side, int facing) const {
         const QPoint at = FrameOrigin(RestingPose, side, facing) + EyeOffset(facing) -
                           ToQPoint(FrameOffsetInCell(RestingPose));
-        return sprites.copy(QRect(at, QSize(EyeSize, EyeSize)));
+        return sprites.copy(ScaledRect(QRect(at, QSize(EyeSize, EyeSize)), Scale));
     }
 };
 
@@ -47,19 +67,19 @@ QImage WithOverlay(const QImage& frame, const QImage& overlay) {
 
 class EyeOverlay : public testing::TestWithParam<TEyeCase> {
 protected:
-    TEyeFixture Files;
+    TEyeFixture Files{GetParam().Scale};
 };
 
 // Copied without blending over any background, the open eyes must give
 // exactly what the compositor gave: the sprite there is opaque, so that is
 // its own colour.
 TEST_P(EyeOverlay, OpenFrameRepeatsTheOpaqueSpritePixels) {
-    const auto [side, facing] = GetParam();
+    const auto [side, facing, scale] = GetParam();
     const QImage open = Files.Overlay(side, facing, true);
     const QImage covered = Files.Covered(Files.Sprites, side, facing);
     int eyePixels = 0;
-    for (int y = 0; y < EyeSize; ++y) {
-        for (int x = 0; x < EyeSize; ++x) {
+    for (int y = 0; y < Files.Size; ++y) {
+        for (int x = 0; x < Files.Size; ++x) {
             if (Keyed(open.pixel(x, y)))
                 continue;
             ++eyePixels;
@@ -67,17 +87,17 @@ TEST_P(EyeOverlay, OpenFrameRepeatsTheOpaqueSpritePixels) {
             ASSERT_EQ(open.pixel(x, y) | 0xFF000000u, covered.pixel(x, y)) << x << "," << y;
         }
     }
-    EXPECT_GT(eyePixels, 40);
+    EXPECT_GT(eyePixels, 40 * scale * scale);
 }
 
 // Both frames touch the same pixels, and the closed one changes every one of
 // them, so blinking closes the eyes and opening restores them.
 TEST_P(EyeOverlay, ClosedFrameDiffersOnlyOnTheEyes) {
-    const auto [side, facing] = GetParam();
+    const auto [side, facing, scale] = GetParam();
     const QImage open = Files.Overlay(side, facing, true);
     const QImage closed = Files.Overlay(side, facing, false);
-    for (int y = 0; y < EyeSize; ++y) {
-        for (int x = 0; x < EyeSize; ++x) {
+    for (int y = 0; y < Files.Size; ++y) {
+        for (int x = 0; x < Files.Size; ++x) {
             ASSERT_EQ(Keyed(open.pixel(x, y)), Keyed(closed.pixel(x, y))) << x << "," << y;
             if (!Keyed(open.pixel(x, y))) {
                 EXPECT_NE(open.pixel(x, y), closed.pixel(x, y)) << x << "," << y;
@@ -89,23 +109,33 @@ TEST_P(EyeOverlay, ClosedFrameDiffersOnlyOnTheEyes) {
 // The lids cover the eyes exactly: the resting frame under the closed overlay
 // is the closed-eyed creature, everywhere in its frame.
 TEST_P(EyeOverlay, ClosedFrameShutsTheEyesCompletely) {
-    const auto [side, facing] = GetParam();
-    const QRect frame = ToQRect(PieceFrame(RestingPose, side, facing));
-    const QImage shut = PieceSheet(RestingPose, TEyes::Closed).copy(frame);
-    const QPoint box = EyeBoxInFrame(facing);
+    const auto [side, facing, scale] = GetParam();
+    const QRect frame = ScaledRect(ToQRect(PieceFrame(RestingPose, side, facing)), scale);
+    const QImage shut = PieceSheet(RestingPose, TEyes::Closed, scale).copy(frame);
+    const QPoint box = EyeBoxInFrame(facing) * scale;
     QImage blinked = Files.Sprites.copy(frame);
-    const QImage part = WithOverlay(blinked.copy(QRect(box, QSize(EyeSize, EyeSize))),
+    const QImage part = WithOverlay(blinked.copy(QRect(box, QSize(Files.Size, Files.Size))),
                                     Files.Overlay(side, facing, false));
-    for (int y = 0; y < EyeSize; ++y)
-        for (int x = 0; x < EyeSize; ++x)
+    for (int y = 0; y < Files.Size; ++y)
+        for (int x = 0; x < Files.Size; ++x)
             blinked.setPixel(box + QPoint(x, y), part.pixel(x, y));
     EXPECT_EQ(blinked, shut);
 }
 
-INSTANTIATE_TEST_SUITE_P(SidesAndFacings, EyeOverlay,
-                         testing::Values(TEyeCase{1, 1}, TEyeCase{1, 2}, TEyeCase{1, 3},
-                                         TEyeCase{1, 4}, TEyeCase{2, 1}, TEyeCase{2, 2},
-                                         TEyeCase{2, 3}, TEyeCase{2, 4}));
+namespace {
+
+std::vector<TEyeCase> EyeCases() {
+    std::vector<TEyeCase> cases;
+    for (int scale = 1; scale <= LargestPixelScale; ++scale)
+        for (int side = 1; side <= SideCount; ++side)
+            for (int facing = 1; facing <= StraightFacings; ++facing)
+                cases.push_back({side, facing, scale});
+    return cases;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(SidesFacingsAndScales, EyeOverlay, testing::ValuesIn(EyeCases()));
 
 TEST(EyeOverlaySheet, IsPureRedAroundTheEyes) {
     const QImage sheet = LoadSheet("IDB_EYE.bmp");

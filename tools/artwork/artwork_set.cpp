@@ -7,6 +7,7 @@
 #include "hand_cursor.h"
 #include "main_icon.h"
 #include "piece_sheets.h"
+#include "sprite_sheets.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,18 +28,44 @@ QByteArray EncodePng(const QImage& image) {
     return bytes;
 }
 
+// The eye overlays are cut from the resting pictures at the same scale, so a
+// blink changes only eye pixels at every scale.
+std::optional<TSheetSet> DrawSheets(int scale) {
+    TSheetSet sheets;
+    for (int pose = 0; pose < static_cast<int>(sheets.Poses.size()); ++pose)
+        sheets.Poses[static_cast<std::size_t>(pose)] = PieceSheet(pose, TEyes::Open, scale);
+    const std::optional<QImage> eyes =
+        EyeSheet(sheets.Poses[1], PieceSheet(1, TEyes::Closed, scale), scale);
+    if (!eyes)
+        return std::nullopt;
+    sheets.Eyes = *eyes;
+    sheets.Tiles = TileSheet(scale);
+    sheets.Marks = MarksSheet(scale);
+    return sheets;
+}
+
+void AddSheetFiles(std::vector<TArtworkFile>& files, const TSheetSet& sheets, int scale) {
+    const auto name = [scale](const std::string& bitmap) {
+        return QString::fromStdString(ScaledBitmapName(bitmap, scale)) + ".bmp";
+    };
+    files.push_back({name(TilesBitmap), EncodeBmp24(sheets.Tiles)});
+    files.push_back({name(MarksBitmap), EncodeBmp24(sheets.Marks)});
+    files.push_back({name(EyeBitmap), EncodeBmp24(sheets.Eyes)});
+    for (std::size_t pose = 0; pose < sheets.Poses.size(); ++pose)
+        files.push_back(
+            {name(PoseSheetPrefix + std::to_string(pose)), EncodeBmp32(sheets.Poses[pose])});
+}
+
 } // namespace
 
 std::optional<TArtwork> DrawArtwork() {
     TArtwork artwork;
-    for (int pose = 0; pose < static_cast<int>(artwork.Poses.size()); ++pose)
-        artwork.Poses[static_cast<std::size_t>(pose)] = PieceSheet(pose, TEyes::Open);
-    const std::optional<QImage> eyes = EyeSheet(artwork.Poses[1], PieceSheet(1, TEyes::Closed));
-    if (!eyes)
-        return std::nullopt;
-    artwork.Eyes = *eyes;
-    artwork.Tiles = TileSheet();
-    artwork.Marks = MarksSheet();
+    for (int scale = 1; scale <= LargestPixelScale; ++scale) {
+        std::optional<TSheetSet> sheets = DrawSheets(scale);
+        if (!sheets)
+            return std::nullopt;
+        artwork.Scales[static_cast<std::size_t>(scale - 1)] = std::move(*sheets);
+    }
     artwork.Hand = HandCursor();
     for (std::size_t i = 0; i < IconSizes.size(); ++i)
         artwork.Icons[i] = MainIcon(IconSizes[i]);
@@ -48,13 +75,9 @@ std::optional<TArtwork> DrawArtwork() {
 }
 
 std::vector<TArtworkFile> ArtworkFiles(const TArtwork& artwork) {
-    std::vector<TArtworkFile> files{
-        {"IDB_CELLS.bmp", EncodeBmp24(artwork.Tiles)},
-        {"IDB_CELLSI.bmp", EncodeBmp24(artwork.Marks)},
-        {"IDB_EYE.bmp", EncodeBmp24(artwork.Eyes)},
-    };
-    for (std::size_t pose = 0; pose < artwork.Poses.size(); ++pose)
-        files.push_back({QString("IDB_TUMBO%1.bmp").arg(pose), EncodeBmp32(artwork.Poses[pose])});
+    std::vector<TArtworkFile> files;
+    for (int scale = 1; scale <= LargestPixelScale; ++scale)
+        AddSheetFiles(files, artwork.Scales[static_cast<std::size_t>(scale - 1)], scale);
     files.push_back({"HAND.png", EncodePng(artwork.Hand)});
     for (std::size_t i = 0; i < IconSizes.size(); ++i)
         files.push_back({IconFileName(IconSizes[i]), EncodePng(artwork.Icons[i])});

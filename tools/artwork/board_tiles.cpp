@@ -71,11 +71,11 @@ QRgb CrossingColour(const TBand& across, const TBand& down) {
     return Darker(BandColour(across), BandColour(down));
 }
 
-void DrawGridBands(QImage& sheet, QPoint origin, int column, int row) {
-    for (int v = 0; v < TileSize; ++v) {
-        for (int u = 0; u < TileSize; ++u) {
-            const TBand across = BandAt(u, column);
-            const TBand down = BandAt(v, row);
+void DrawGridBands(QImage& sheet, QPoint origin, int column, int row, int scale) {
+    for (int v = 0; v < TileSize * scale; ++v) {
+        for (int u = 0; u < TileSize * scale; ++u) {
+            const TBand across = BandAt(u / scale, column);
+            const TBand down = BandAt(v / scale, row);
             if (!across.Present && !down.Present)
                 continue;
             const QRgb colour = across.Present && down.Present
@@ -120,10 +120,11 @@ void DrawOutline(QPainter& painter, unsigned sides) {
 
 } // namespace
 
-QImage CellInside(bool onPath) {
-    QImage inside(InsideSize, InsideSize, QImage::Format_RGB32);
+QImage CellInside(bool onPath, int scale) {
+    QImage inside(InsideSize * scale, InsideSize * scale, QImage::Format_RGB32);
     inside.fill(onPath ? QColor(226, 214, 150) : QColor(196, 217, 170));
     QPainter painter(&inside);
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     QRadialGradient gradient(QPointF(18.0, 16.0), 36.0);
     if (onPath) {
@@ -141,31 +142,36 @@ QImage CellInside(bool onPath) {
     return inside;
 }
 
-QImage TileSheet() {
-    QImage sheet(3 * TileSize, 3 * TileSize, QImage::Format_RGB32);
-    const QImage inside = CellInside(false);
+QImage TileSheet(int scale) {
+    QImage sheet(3 * TileSize * scale, 3 * TileSize * scale, QImage::Format_RGB32);
+    const QImage inside = CellInside(false, scale);
     QPainter painter(&sheet);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            painter.drawImage(QPoint(column * TileSize + TileBorder, row * TileSize + TileBorder),
+            painter.drawImage(QPoint(column * TileSize + TileBorder, row * TileSize + TileBorder) *
+                                  scale,
                               inside);
     painter.end();
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            DrawGridBands(sheet, QPoint(column * TileSize, row * TileSize), column, row);
+            DrawGridBands(sheet, QPoint(column * TileSize, row * TileSize) * scale, column, row,
+                          scale);
     return sheet;
 }
 
-QImage MarksSheet() {
-    QImage sheet(OverlayColumns * InsideSize, static_cast<int>(OutlineSides.size()) * InsideSize,
+// The insides come drawn at the sheet's scale; the outlines are scaled here.
+QImage MarksSheet(int scale) {
+    const int inside = InsideSize * scale;
+    QImage sheet(OverlayColumns * inside, static_cast<int>(OutlineSides.size()) * inside,
                  QImage::Format_RGB32);
     QPainter painter(&sheet);
     for (int row = 0; row < static_cast<int>(OutlineSides.size()); ++row) {
         for (int column = 0; column < OverlayColumns; ++column) {
             painter.save();
-            painter.translate(column * InsideSize, row * InsideSize);
-            painter.setClipRect(0, 0, InsideSize, InsideSize);
-            painter.drawImage(0, 0, CellInside(column == 1));
+            painter.translate(column * inside, row * inside);
+            painter.setClipRect(0, 0, inside, inside);
+            painter.drawImage(0, 0, CellInside(column == 1, scale));
+            painter.scale(scale, scale);
             painter.setRenderHint(QPainter::Antialiasing);
             DrawOutline(painter, OutlineSides[static_cast<std::size_t>(row)]);
             painter.restore();

@@ -62,12 +62,16 @@ int RowHeight(const std::vector<TShown>& row) {
 
 QImage ContactSheet(const TArtwork& artwork) {
     const QImage board = ComposeBoard(MockGame(), artwork);
-    const std::vector<TShown> top{{board, 2, false},           {artwork.Poses[1], 2, true},
-                                  {artwork.Poses[0], 2, true}, {artwork.Poses[2], 2, true},
-                                  {artwork.Poses[3], 2, true}, {artwork.Poses[4], 2, true}};
-    const std::vector<TShown> bottom{{artwork.Tiles, 3, false},     {artwork.Marks, 2, false},
-                                     {artwork.Eyes, 6, false},      {artwork.Hand, 6, true},
-                                     {artwork.AboutLeft, 4, false}, {artwork.AboutRight, 4, false}};
+    const std::vector<TShown> top{{board, 2, false},
+                                  {artwork.Sheets().Poses[1], 2, true},
+                                  {artwork.Sheets().Poses[0], 2, true},
+                                  {artwork.Sheets().Poses[2], 2, true},
+                                  {artwork.Sheets().Poses[3], 2, true},
+                                  {artwork.Sheets().Poses[4], 2, true}};
+    const std::vector<TShown> bottom{
+        {artwork.Sheets().Tiles, 3, false}, {artwork.Sheets().Marks, 2, false},
+        {artwork.Sheets().Eyes, 6, false},  {artwork.Hand, 6, true},
+        {artwork.AboutLeft, 4, false},      {artwork.AboutRight, 4, false}};
     // The small icons enlarged, the large ones as they are.
     std::vector<TShown> icons;
     for (const QImage& icon : artwork.Icons)

@@ -16,5 +16,6 @@ QPoint EyeBoxInFrame(int facing);
 // agree. Both frames cover the same pixels, so the open frame undoes the
 // closed one exactly. Fails (gives nothing) when the eyes do not fit the
 // overlay or do not lie on the opaque body, where copying a pixel would not
-// give what the compositor gives.
-std::optional<QImage> EyeSheet(const QImage& openPose1, const QImage& closedPose1);
+// give what the compositor gives. The resting pictures and the overlay have
+// scale pixels to each pixel of the scene.
+std::optional<QImage> EyeSheet(const QImage& openPose1, const QImage& closedPose1, int scale = 1);

@@ -35,7 +35,7 @@ QRgb Blend(QRgb destination, QRgb source) {
 void DrawPiecePart(QImage& board, const TGame& game, const TArtwork& artwork, QPoint piece,
                    QPoint cell) {
     const TBoardCell& at = game.Board(piece.x(), piece.y());
-    const QImage& sheet = artwork.Poses[static_cast<std::size_t>(at.Pose)];
+    const QImage& sheet = artwork.Sheets().Poses[static_cast<std::size_t>(at.Pose)];
     const QPoint source = FrameOrigin(at.Pose, at.Owner, at.Facing);
     const QPoint placed = OriginOnBoard(piece.x(), piece.y()) +
                           ToQPoint(FrameOffsetInCell(at.Pose)) + QPoint(at.ShiftX, at.ShiftY);
@@ -63,17 +63,18 @@ void Copy(QImage& board, QPoint at, const QImage& sheet, QRect from, QRgb key = 
 }
 
 void DrawBackground(QImage& board, const TArtwork& artwork, const TBoardCell& cell, QPoint origin) {
-    Copy(board, origin, artwork.Tiles, ToQRect(TileFrame(cell.TileKind)));
+    Copy(board, origin, artwork.Sheets().Tiles, ToQRect(TileFrame(cell.TileKind)));
     const bool onPath = cell.PathMark > 0;
     if (!onPath && cell.HomeBorder <= 2)
         return;
-    Copy(board, origin + QPoint(MarkInset, MarkInset), artwork.Marks,
+    Copy(board, origin + QPoint(MarkInset, MarkInset), artwork.Sheets().Marks,
          ToQRect(MarkFrame(onPath, cell.HomeBorder)));
 }
 
 void DrawEyes(QImage& board, const TArtwork& artwork, const TBoardCell& cell, QPoint origin) {
-    Copy(board, origin + EyeOffset(cell.Facing) + QPoint(cell.ShiftX, cell.ShiftY), artwork.Eyes,
-         ToQRect(EyeFrame(cell.Owner, cell.Blink, cell.Facing)), EyeKeyColour);
+    Copy(board, origin + EyeOffset(cell.Facing) + QPoint(cell.ShiftX, cell.ShiftY),
+         artwork.Sheets().Eyes, ToQRect(EyeFrame(cell.Owner, cell.Blink, cell.Facing)),
+         EyeKeyColour);
 }
 
 void DrawNeighbourParts(QImage& board, const TGame& game, const TArtwork& artwork, QPoint cell) {

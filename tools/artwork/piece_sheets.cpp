@@ -27,13 +27,14 @@ QImage CleanPremultiplied(const QImage& image) {
     return clean;
 }
 
-QImage PieceSheet(int pose, TEyes eyes) {
+QImage PieceSheet(int pose, TEyes eyes, int scale) {
     const QSize frame = FrameSize(pose);
     const int facings = FacingsOfPose(pose);
-    QImage sheet(frame.width() * SideCount, frame.height() * facings,
+    QImage sheet(frame.width() * SideCount * scale, frame.height() * facings * scale,
                  QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::transparent);
     QPainter painter(&sheet);
+    painter.scale(scale, scale);
     for (int side = 1; side <= SideCount; ++side) {
         for (int facing = 1; facing <= facings; ++facing) {
             const QPointF centre = QPointF(FrameOrigin(pose, side, facing)) + FrameCentre(frame);

@@ -19,9 +19,11 @@ TWideRect Bounds(TPixelSize size) {
 } // namespace
 
 TClippedCopy ClipCopy(std::int32_t x, std::int32_t y, const TRect& sourceRect, TPixelSize destSize,
-                      TPixelSize sourceSize) {
-    TWideRect s{sourceRect.Left, sourceRect.Top, sourceRect.Right, sourceRect.Bottom};
-    TWideRect d{x, y, x + (s.Right - s.Left), y + (s.Bottom - s.Top)};
+                      TPixelSize sourceSize, int scale) {
+    const std::int64_t k = scale;
+    TWideRect s{k * sourceRect.Left, k * sourceRect.Top, k * sourceRect.Right,
+                k * sourceRect.Bottom};
+    TWideRect d{k * x, k * y, k * x + (s.Right - s.Left), k * y + (s.Bottom - s.Top)};
     const TWideRect p = Bounds(destSize);
     const TWideRect q = Bounds(sourceSize);
     // Left and top edges of both sides first, then right and bottom, each

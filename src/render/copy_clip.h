@@ -13,6 +13,8 @@ struct TClippedCopy {
 
 // Cuts a copy of sourceRect to (x, y) against a destination of destSize and a
 // source surface of sourceSize: the parts of either side that fall outside
-// are dropped from both, so the pixels that remain keep their places.
+// are dropped from both, so the pixels that remain keep their places. The
+// position and sourceRect count units of scale pixels of both surfaces; the
+// result counts pixels.
 TClippedCopy ClipCopy(std::int32_t x, std::int32_t y, const TRect& sourceRect, TPixelSize destSize,
-                      TPixelSize sourceSize);
+                      TPixelSize sourceSize, int scale = 1);

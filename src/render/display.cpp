@@ -1,6 +1,9 @@
 #include "display.h"
 
+#include "named_bitmap.h"
+
 #include <algorithm>
+#include <cmath>
 
 TDisplay::TDisplay(TDirectDrawCreateEx* directDrawCreateEx)
     : DirectDrawCreateEx(directDrawCreateEx) {}
@@ -26,6 +29,9 @@ THResult TDisplay::CreateWindowedDisplay(TPresentationWindow* window, std::int32
     ReleaseDevice();
     if (!window || width < 1 || height < 1)
         return E_INVALIDARG;
+    Scale = ScaleFor(window->DevicePixelRatio());
+    width *= Scale;
+    height *= Scale;
     // Known from the start, so that a window rectangle asked for while the
     // window is being placed is the whole screen the window is on.
     Wnd = window;
@@ -54,7 +60,7 @@ THResult TDisplay::CreateDevice(TPresentationWindow* window) {
 // The client area gets exactly the back buffer's size, and a window whose
 // frame reaches left of or above the work area is moved back into it.
 void TDisplay::PlaceWindow(std::int32_t width, std::int32_t height) {
-    Wnd->SetClientSize({width, height});
+    Wnd->SetClientSize({width, height}, Scale);
     const TRect workArea = Wnd->WorkArea();
     const TRect frame = Wnd->FrameRect();
     const TPixelPoint placed{std::max(frame.Left, workArea.Left),
@@ -99,4 +105,18 @@ THResult TDisplay::TrackWindowRect() {
         WindowRect = {0, 0, screen.Width, screen.Height};
     }
     return S_OK;
+}
+
+// A ratio a rounding error above a whole number is that number.
+int TDisplay::ScaleFor(double devicePixelRatio) {
+    constexpr double tolerance = 1.0 / 64;
+    if (!(devicePixelRatio > 1 + tolerance))
+        return 1;
+    if (devicePixelRatio > LargestPixelScale)
+        return LargestPixelScale;
+    return static_cast<int>(std::ceil(devicePixelRatio - tolerance));
+}
+
+bool TDisplay::FitsWindowDensity() const {
+    return !Wnd || ScaleFor(Wnd->DevicePixelRatio()) == Scale;
 }

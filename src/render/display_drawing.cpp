@@ -6,10 +6,13 @@ THResult TDisplay::DrawSurface(std::int32_t x, std::int32_t y, const TSurface* s
                                const TRect* sourceRect) {
     if (!source)
         return E_INVALIDARG;
-    const TRect wanted =
-        sourceRect ? *sourceRect : TRect{0, 0, source->GetWidth(), source->GetHeight()};
+    // All of a source is its size in the callers' pixels, rounded up; the
+    // clip cuts off what the rounding adds.
+    const TRect wanted = sourceRect ? *sourceRect
+                                    : TRect{0, 0, (source->GetWidth() + Scale - 1) / Scale,
+                                            (source->GetHeight() + Scale - 1) / Scale};
     const TClippedCopy copy =
-        ClipCopy(x, y, wanted, {Width, Height}, {source->GetWidth(), source->GetHeight()});
+        ClipCopy(x, y, wanted, {Width, Height}, {source->GetWidth(), source->GetHeight()}, Scale);
     // The surface service refuses empty rectangles; nothing left is nothing
     // to do.
     if (!copy.Visible)
@@ -41,6 +44,9 @@ THResult TDisplay::PresentBackBuffer() {
     // A display whose creation stopped between the two buffers has only one.
     if (!FrontBuffer || !BackBuffer)
         return E_POINTER;
+    // Pictures of the old scale are never shown on a screen of another.
+    if (!FitsWindowDensity())
+        return DDERR_SURFACELOST;
     THResult result = S_OK;
     for (int attempt = 0; attempt < PresentAttempts; ++attempt) {
         result = FrontBuffer->Blt(&WindowRect, BackBuffer.Get(), nullptr, DDBLT_WAIT, nullptr);

@@ -8,7 +8,7 @@ THResult TDisplay::CreateSurfaceFromBitmap(std::unique_ptr<TSurface>& surface,
     if (!DirectDraw || name.empty())
         return E_INVALIDARG;
     surface.reset();
-    const TBitmapPtr bitmap = LoadNamedBitmap(name, desiredWidth, desiredHeight);
+    const TBitmapPtr bitmap = ::LoadScaledBitmap(name, Scale, desiredWidth, desiredHeight);
     TBitmapInfo info;
     if (!bitmap || !GetObjectA(bitmap.get(), info))
         return E_FAIL;
@@ -17,9 +17,13 @@ THResult TDisplay::CreateSurfaceFromBitmap(std::unique_ptr<TSurface>& surface,
     description.Caps.Caps = extraCaps | DDSCAPS_OFFSCREENPLAIN;
     description.Width = static_cast<std::uint32_t>(info.Width);
     description.Height = static_cast<std::uint32_t>(info.Height);
-    auto created = std::make_unique<TSurface>();
+    auto created = std::make_unique<TSurface>(Scale);
     if (const THResult result = created->Allocate(DirectDraw.Get(), description); Failed(result))
         return result;
     surface = std::move(created);
     return surface->CopyBitmap(bitmap.get(), 0, 0, 0, 0);
+}
+
+TBitmapPtr TDisplay::LoadScaledBitmap(const std::string& name) const {
+    return ::LoadScaledBitmap(name, Scale, 0, 0);
 }

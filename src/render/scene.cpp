@@ -75,8 +75,7 @@ THResult TScene::LoadPoseSheets() {
     for (int pose = 0; pose < PoseCount; ++pose) {
         const std::string name = PoseSheetPrefix + std::to_string(pose);
         TAlphaSheet& sheet = PoseSheets[std::size_t(pose)];
-        sheet = TAlphaSheet(TBitmapPtr(LoadImageA(GetModuleHandleA(nullptr), name.c_str(),
-                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+        sheet = TAlphaSheet(Display->LoadScaledBitmap(name));
         if (!sheet)
             return E_FAIL;
     }
@@ -121,6 +120,9 @@ void TScene::ReleaseGraphics() {
 THResult TScene::RestoreGraphics() {
     if (!Display || !MarksSurface || !TilesSurface || !EyeSurface)
         return E_POINTER;
+    // Surfaces of another scale cannot serve the window's new screen.
+    if (!Display->FitsWindowDensity())
+        return DDERR_WRONGMODE;
     const TComPtr<IDirectDraw7> directDraw = Display->GetDirectDrawInterface();
     THResult result = directDraw ? directDraw->RestoreAllSurfaces() : E_POINTER;
     if (Succeeded(result))

@@ -16,32 +16,48 @@ constexpr int MoveTextLeft = 10;
 constexpr int ExtraMovesTextLeft = 80;
 constexpr int ResultTextLeft = 190;
 
-void DrawLine(TDeviceContext* dc, int y, TColorRef color) {
-    SelectObject(dc, CreatePen(PS_SOLID, 1, color));
-    MoveToEx(dc, 0, y);
-    LineTo(dc, SceneWidth, y);
-}
+// The strip is laid out in the scene's pixels and drawn with scale pixels to
+// each: a line of the scene's pixel is scale lines thick, and the text is
+// scale times as large, drawn at that size rather than enlarged.
+struct TStripPainter {
+    TDeviceContext* Dc;
+    int Scale;
 
-void DrawText(TDeviceContext* dc, int x, std::string_view label, std::int32_t number) {
-    const std::string text = std::string(label) + std::to_string(number);
-    TextOutA(dc, x, TextTop, text);
-}
+    void Line(int y, TColorRef color) const {
+        SelectObject(Dc, CreatePen(PS_SOLID, 1, color));
+        for (int row = y * Scale; row < (y + 1) * Scale; ++row) {
+            MoveToEx(Dc, 0, row);
+            LineTo(Dc, SceneWidth * Scale, row);
+        }
+    }
 
-void DrawStrip(TDeviceContext* dc, const TGame& game) {
-    FillRect(dc, 0, 0, SceneWidth, StatusStripHeight, GetSysColorBrush(COLOR_BTNFACE));
+    void Text(int x, std::string_view text) const {
+        TextOutA(Dc, x * Scale, TextTop * Scale, text);
+    }
+
+    void Counter(int x, std::string_view label, std::int32_t number) const {
+        Text(x, std::string(label) + std::to_string(number));
+    }
+};
+
+void DrawStrip(const TStripPainter& strip, const TGame& game) {
+    TDeviceContext* dc = strip.Dc;
+    FillRect(dc, 0, 0, SceneWidth * strip.Scale, StatusStripHeight * strip.Scale,
+             GetSysColorBrush(COLOR_BTNFACE));
     // A sunken edge under the menu bar.
-    DrawLine(dc, 0, Rgb(128, 128, 128));
-    DrawLine(dc, 1, Rgb(255, 255, 255));
+    strip.Line(0, Rgb(128, 128, 128));
+    strip.Line(1, Rgb(255, 255, 255));
 
-    SelectObject(dc, CreateFontA(PointsToFontHeight(StripFontPoints), FW_BOLD, "Comic Sans MS"));
+    SelectObject(dc, CreateFontA(PointsToFontHeight(StripFontPoints) * strip.Scale, FW_BOLD,
+                                 "Comic Sans MS"));
     SetTextColor(dc, Rgb(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
-    DrawText(dc, MoveTextLeft, "Ход: ", game.MoveNumber);
+    strip.Counter(MoveTextLeft, "Ход: ", game.MoveNumber);
     if (game.ExtraMoves > 0)
-        DrawText(dc, ExtraMovesTextLeft, "Доп. ход: ", game.ExtraMoves);
+        strip.Counter(ExtraMovesTextLeft, "Доп. ход: ", game.ExtraMoves);
     const std::string_view message = ResultMessage(game.GameResult);
     if (!message.empty())
-        TextOutA(dc, ResultTextLeft, TextTop, message);
+        strip.Text(ResultTextLeft, message);
 }
 
 } // namespace
@@ -65,12 +81,12 @@ std::string_view ResultMessage(std::int32_t gameResult) {
     }
 }
 
-THResult DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game) {
+THResult DrawStatusStrip(IDirectDrawSurface7* backBuffer, const TGame& game, int scale) {
     if (!backBuffer)
         return E_POINTER;
     TDeviceContext* dc = nullptr;
     if (const THResult result = backBuffer->GetDC(&dc); Failed(result))
         return result;
-    DrawStrip(dc, game);
+    DrawStrip({dc, scale}, game);
     return ReleaseSurfaceDC(*backBuffer, dc);
 }

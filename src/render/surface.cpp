@@ -47,7 +47,7 @@ THResult TSurface::LoadBitmapFromName(const std::string& name, int desiredWidth,
                                       int desiredHeight) {
     if (!Surface || name.empty())
         return E_INVALIDARG;
-    const TBitmapPtr bitmap = LoadNamedBitmap(name, desiredWidth, desiredHeight);
+    const TBitmapPtr bitmap = LoadScaledBitmap(name, Scale, desiredWidth, desiredHeight);
     if (!bitmap)
         return E_FAIL;
     return CopyBitmap(bitmap.get(), 0, 0, 0, 0);

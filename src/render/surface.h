@@ -13,13 +13,16 @@
 // the colour key stays in force.
 class TSurface final {
 public:
-    TSurface() = default;
+    // A surface drawn with scale pixels to each pixel of the scene: the
+    // bitmaps that refill it are loaded at that scale.
+    explicit TSurface(int scale = 1) : Scale(scale) {}
     TSurface(const TSurface&) = delete;
     TSurface& operator=(const TSurface&) = delete;
 
     // Creates the surface as described; Desc, Width and Height then tell what
     // the service made.
     THResult Allocate(IDirectDraw7* directDraw, TDDSurfaceDesc2& description);
+    // Desired sizes count the scene's pixels.
     THResult LoadBitmapFromName(const std::string& name, int desiredWidth, int desiredHeight);
     // Stretches a region of bitmap over the whole surface; a source width or
     // height of 0 stands for the bitmap's.
@@ -53,4 +56,5 @@ private:
     bool ColorKeyed = false;
     std::int32_t Height = 0;
     std::int32_t Width = 0;
+    int Scale = 1;
 };

@@ -10,16 +10,22 @@ namespace {
 // Black, with the unused byte 0xFF as the display's pixel format wants it.
 constexpr QRgb Black = 0xFF000000;
 
-QImage BlackImage(TPixelSize size) {
+QImage BlackImage(TPixelSize size, int scale) {
     QImage image(size.Width, size.Height, QImage::Format_RGB32);
     image.fill(Black);
+    image.setDevicePixelRatio(scale);
     return image;
+}
+
+TRect Scaled(const QRect& rect, int scale) {
+    return {rect.left() * scale, rect.top() * scale, (rect.left() + rect.width()) * scale,
+            (rect.top() + rect.height()) * scale};
 }
 
 } // namespace
 
 TClientView::TClientView(TPixelSize size, QWidget* parent)
-    : QWidget(parent), Pixels(BlackImage(size)) {
+    : QWidget(parent), Pixels(BlackImage(size, 1)) {
     setObjectName(QStringLiteral("ClientView"));
     setFixedSize(size.Width, size.Height);
     setMouseTracking(true);
@@ -32,8 +38,8 @@ TPixelSize TClientView::ClientSize() const {
 }
 
 TPixelPoint TClientView::ClientToScreen(TPixelPoint client) const {
-    const QPoint screen = mapToGlobal(QPoint(client.X, client.Y));
-    return {screen.x(), screen.y()};
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    return {origin.x() * Scale + client.X, origin.y() * Scale + client.Y};
 }
 
 TPixelMemory TClientView::ClientPixels() {
@@ -47,37 +53,51 @@ void TClientView::PixelsChanged(const TRect& clientRect) {
     ++Version;
     if (Painting)
         return;
-    const QRect changed(clientRect.Left, clientRect.Top, clientRect.Width(), clientRect.Height());
+    // The logical pixels that show any changed one.
+    const QRect changed(QPoint(clientRect.Left / Scale, clientRect.Top / Scale),
+                        QPoint((clientRect.Right + Scale - 1) / Scale - 1,
+                               (clientRect.Bottom + Scale - 1) / Scale - 1));
     Presented += changed;
     update(changed);
 }
 
-void TClientView::SetClientSize(TPixelSize size) {
-    if (size == ClientSize())
+double TClientView::DevicePixelRatio() const {
+    return devicePixelRatioF();
+}
+
+void TClientView::SetClientSize(TPixelSize size, int scale) {
+    if (size == ClientSize() && scale == Scale)
         return;
-    Pixels = BlackImage(size);
+    Scale = scale;
+    Pixels = BlackImage(size, scale);
     ++Version;
-    setFixedSize(size.Width, size.Height);
+    setFixedSize(size.Width / scale, size.Height / scale);
     window()->adjustSize();
 }
 
 TRect TClientView::FrameRect() const {
-    const QRect frame = window()->frameGeometry();
-    return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    return Scaled(window()->frameGeometry(), Scale);
 }
 
 void TClientView::MoveFrameTo(TPixelPoint topLeft) {
-    window()->move(topLeft.X, topLeft.Y);
+    window()->move(topLeft.X / Scale, topLeft.Y / Scale);
 }
 
 TRect TClientView::WorkArea() const {
-    const QRect area = screen()->availableGeometry();
-    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    return Scaled(screen()->availableGeometry(), Scale);
 }
 
 TPixelSize TClientView::ScreenSize() const {
-    const QSize size = screen()->geometry().size();
+    const QSize size = screen()->geometry().size() * Scale;
     return {size.width(), size.height()};
+}
+
+// On a screen of another density the picture must be drawn anew, at its
+// scale, before it is shown there.
+bool TClientView::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
 }
 
 void TClientView::paintEvent(QPaintEvent* event) {
@@ -87,10 +107,10 @@ void TClientView::paintEvent(QPaintEvent* event) {
     if (asked && OnPaint)
         OnPaint();
     Painting = false;
-    // Logical pixels map onto whole device pixels (the scale factor is
-    // rounded at start-up), so no smoothing is wanted or done.
+    // Where the image's pixels are the screen's, it is shown as it is; on a
+    // screen scaled by a fraction it is shrunk smoothly.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != Scale);
     painter.drawImage(rect(), Pixels);
 }
 

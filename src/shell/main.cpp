@@ -30,9 +30,6 @@ int main(int argc, char* argv[]) {
     }
     // Loaded before any window exists and freed after the last is gone.
     const TDirectDrawLoader directDraw;
-    // Whole device pixels per scene pixel keep the picture crisp.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     int programOnly = 1;
     QApplication application(programOnly, argv);
     SetUpApplication();

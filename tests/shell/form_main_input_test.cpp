@@ -54,12 +54,31 @@ TEST_F(FormMainTest, ThePictureOfTheGameReachesTheClientArea) {
     EXPECT_EQ(shown.pixel(CellCentre(4, 4)) | black, PixelAt(*FormMain.Client, CellCentre(4, 4)));
 }
 
+// The display counts its own pixels, scale to each of the window's.
 TEST_F(FormMainTest, TheDisplayFollowsTheWindowWhenItMoves) {
     FormMain.move(FormMain.pos() + QPoint(37, 23));
     QCoreApplication::processEvents();
-    const QPoint topLeft = FormMain.Client->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(FormMain.GetDisplay()->GetWindowRect(),
-              (TRect{topLeft.x(), topLeft.y(), topLeft.x() + 404, topLeft.y() + 434}));
+    const int scale = FormMain.GetDisplay()->GetScale();
+    const QPoint topLeft = FormMain.Client->mapToGlobal(QPoint(0, 0)) * scale;
+    EXPECT_EQ(
+        FormMain.GetDisplay()->GetWindowRect(),
+        (TRect{topLeft.x(), topLeft.y(), topLeft.x() + 404 * scale, topLeft.y() + 434 * scale}));
+}
+
+// On a screen of any whole density the client area shows the display's
+// pixels one to one: as fine as the screen, at the same logical size.
+TEST_F(FormMainTest, ThePictureIsAsFineAsTheScreen) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&FormMain));
+    const int scale = FormMain.GetDisplay()->GetScale();
+    EXPECT_EQ(scale, TDisplay::ScaleFor(FormMain.devicePixelRatioF()));
+    EXPECT_EQ(FormMain.Client->size(), QSize(404, 434));
+    EXPECT_EQ(FormMain.Client->ClientSize(), (TPixelSize{404 * scale, 434 * scale}));
+    FormMain.Client->repaint();
+    const QImage shown = FormMain.Client->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(404, 434) * scale);
+    for (const QPoint at : {CellCentre(1, 1) * scale, CellCentre(8, 8) * scale + QPoint(1, 1),
+                            QPoint(10, 10) * scale})
+        EXPECT_EQ(shown.pixel(at) | 0xFF000000, PixelAt(*FormMain.Client, at)) << at.x();
 }
 
 TEST_F(FormMainTest, TheFrameTimerTicksThePlay) {

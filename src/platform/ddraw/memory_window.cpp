@@ -40,7 +40,8 @@ void TMemoryWindow::Fill(std::uint32_t pixel) {
     ++Version;
 }
 
-void TMemoryWindow::SetClientSize(TPixelSize size) {
+void TMemoryWindow::SetClientSize(TPixelSize size, int scale) {
+    Scale = scale;
     Size = {std::max(size.Width, 0), std::max(size.Height, 0)};
     Pixels.assign(PixelCount(Size), Black);
     ++Version;

@@ -16,8 +16,10 @@ public:
     TPixelMemory ClientPixels() override;
     void PixelsChanged(const TRect& clientRect) override;
     std::uint64_t PixelsVersion() const override { return Version; }
-    // Resizing clears the client area to black.
-    void SetClientSize(TPixelSize size) override;
+    double DevicePixelRatio() const override { return Ratio; }
+    // Resizing clears the client area to black. The window has no logical
+    // coordinates: it only records the scale.
+    void SetClientSize(TPixelSize size, int scale) override;
     TRect FrameRect() const override;
     void MoveFrameTo(TPixelPoint topLeft) override;
     TRect WorkArea() const override { return WorkAreaRect; }
@@ -33,6 +35,9 @@ public:
     TRect FrameMargins;
     TPixelSize Screen{1920, 1080};
     TRect WorkAreaRect{0, 0, 1920, 1080};
+    // The density of the screen the window is on, as a test sets it.
+    double Ratio = 1.0;
+    int Scale = 1; // as the last SetClientSize gave it
 
 private:
     TPixelSize Size;

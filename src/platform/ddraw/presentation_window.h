@@ -25,10 +25,16 @@ public:
     // the version stays.
     virtual std::uint64_t PixelsVersion() const = 0;
 
+    // How many of its screen's pixels show one pixel of the window system's
+    // logical coordinates; 1.5 and the like on screens scaled by fractions.
+    virtual double DevicePixelRatio() const = 0;
+
     // Placement, for the display that gives the window its size. Sizes the
-    // window so that its client area is size; the frame and the menu bar grow
-    // around it.
-    virtual void SetClientSize(TPixelSize size) = 0;
+    // window so that its client area is size, with scale of the window's
+    // pixels to each logical pixel: the window is size / scale logical pixels
+    // large, its frame and menu bar grow around that, and from then on every
+    // size and position of this interface counts the window's pixels.
+    virtual void SetClientSize(TPixelSize size, int scale) = 0;
     // The whole window, frame included, in screen coordinates.
     virtual TRect FrameRect() const = 0;
     // Moves the window so that its frame's top-left corner is at topLeft.

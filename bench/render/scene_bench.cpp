@@ -3,6 +3,7 @@
 #include "scene.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -16,17 +17,20 @@ const TDisplayFormat Formats[] = {TDisplayFormat::Xrgb8888, TDisplayFormat::Rgb8
 const char* const FormatNames[] = {"32 bits", "24 bits", "16 bits 5-6-5"};
 
 // A new game with the largest homes (4 by 4, 32 pieces) drawn once over an
-// in-memory window, in the format the benchmark's argument picks.
+// in-memory window, in the format the benchmark's first argument picks, on a
+// screen whose density is the second.
 struct TDrawnGame {
     explicit TDrawnGame(benchmark::State& state) {
         DirectDrawTestControl()->ChangeDisplayMode(Formats[state.range(0)]);
+        Window.Ratio = static_cast<double>(state.range(1));
         Game.Settings.HomeWidth = 4;
         Game.Settings.HomeHeight = 4;
         Game.NewGame();
         if (Failed(Scene.InitGraphics(&Window)))
             state.SkipWithError("no graphics");
         Scene.DrawFrame();
-        state.SetLabel(FormatNames[state.range(0)]);
+        state.SetLabel(std::string(FormatNames[state.range(0)]) + ", " +
+                       std::to_string(state.range(1)) + "x");
     }
     ~TDrawnGame() { Scene.ReleaseGraphics(); }
 
@@ -75,8 +79,8 @@ void CopyBackBuffer(benchmark::State& state) {
     TDDSurfaceDesc2 description;
     description.Flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH;
     description.Caps.Caps = DDSCAPS_OFFSCREENPLAIN;
-    description.Width = SceneWidth;
-    description.Height = SceneHeight;
+    description.Width = static_cast<std::uint32_t>(SceneWidth * display.GetScale());
+    description.Height = static_cast<std::uint32_t>(SceneHeight * display.GetScale());
     TComPtr<IDirectDrawSurface7> copy;
     if (Failed(
             display.GetDirectDrawInterface()->CreateSurface(&description, copy.Receive(), nullptr)))
@@ -86,9 +90,14 @@ void CopyBackBuffer(benchmark::State& state) {
             copy->BltFast(0, 0, backBuffer.Get(), nullptr, DDBLTFAST_NOCOLORKEY | DDBLTFAST_WAIT));
 }
 
-BENCHMARK(CopyBackBuffer)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawFrameFullBoard)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawFrameMovingPiece)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DrawFrameNoDirtyCell)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// Each format on a screen of ordinary and of twice the density.
+void FormatsAndScales(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({{0, 1, 2}, {1, 2}})->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(CopyBackBuffer)->Apply(FormatsAndScales);
+BENCHMARK(DrawFrameFullBoard)->Apply(FormatsAndScales);
+BENCHMARK(DrawFrameMovingPiece)->Apply(FormatsAndScales);
+BENCHMARK(DrawFrameNoDirtyCell)->Apply(FormatsAndScales);
 
 } // namespace

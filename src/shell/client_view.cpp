@@ -95,8 +95,11 @@ TPixelSize TClientView::ScreenSize() const {
 // On a screen of another density the picture must be drawn anew, at its
 // scale, before it is shown there.
 bool TClientView::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal)
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        // Asked for by the window system, even where a frame was presented.
+        Presented = QRegion();
         update();
+    }
     return QWidget::event(event);
 }
 

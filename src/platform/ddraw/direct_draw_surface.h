@@ -99,7 +99,8 @@ private:
     TDeviceContext* Context = nullptr;
     bool Adopted = false; // known to Owner, which holds a reference for it
     std::optional<TShowing> LastShown;
-    TUnshownRows Unshown; // since LastShown
+    TUnshownRows Unshown;                 // since LastShown
+    std::optional<TXrgbConverter> ToXrgb; // made when first shown: the format never changes
 };
 
 // A rectangle that is non-empty and lies inside bounds.

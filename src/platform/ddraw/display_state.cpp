@@ -24,6 +24,8 @@ void TDisplayState::ClearFaults() {
 
 std::optional<THResult> TDisplayState::TakeFault(TDirectDrawOperation operation) {
     ++Calls[std::size_t(operation)];
+    if (Faults.empty()) // every call of every frame asks
+        return std::nullopt;
     std::optional<THResult> result;
     for (TInjectedFault& fault : Faults)
         if (fault.Operation == operation && --fault.CallsLeft == 0 && !result)

@@ -159,9 +159,10 @@ void TDirectDrawSurface::ShowIn(TPresentationWindow& window, const TPixelMemory&
                                 const TStretch& stretch, const void* primary) {
     TShowing showing{primary, &window, window.PixelsVersion(), stretch, target.Bits, target.Pitch};
     const bool unchanged = LastShown == showing;
-    const TRect written =
-        StretchToXrgb({target.Bits, target.Pitch, 4}, Pixels.View(), TXrgbConverter(Shape.Format),
-                      stretch, unchanged ? &Unshown : nullptr);
+    if (!ToXrgb)
+        ToXrgb.emplace(Shape.Format);
+    const TRect written = StretchToXrgb({target.Bits, target.Pitch, 4}, Pixels.View(), *ToXrgb,
+                                        stretch, unchanged ? &Unshown : nullptr);
     if (written.Left < written.Right)
         window.PixelsChanged(written);
     showing.WindowVersion = window.PixelsVersion();

@@ -7,7 +7,7 @@
 struct TBoardCell {
     std::int32_t TileKind = 0;   // 1..9: tile picture by position on the board
     std::int32_t HomeBorder = 0; // 1 none; 3, 9, 11, 13, 15, 17 home outlines
-    std::int32_t PathMark = 0;   // 2 while on the path shown to the player
+    std::int32_t PathMark = 0;   // TPathMark
     std::int32_t Owner = 0;      // 0 empty, else the side value of the piece
     std::int32_t Facing = 0;     // 1..8, see TFacing
     std::int32_t Pose = 0;       // 0..4, the piece sheet; RestingPose when still
@@ -15,6 +15,11 @@ struct TBoardCell {
     std::int32_t ShiftY = 0;
     std::int32_t Blink = 0; // TBlink: the eye overlay drawn over a resting piece
     bool Dirty = false;     // redraw tile, outline and piece in the next frame
+};
+
+enum TPathMark : std::int32_t {
+    PathMarkNone = 0,
+    PathMarkShown = 2, // on the path shown to the player
 };
 
 // The pose of a piece standing still: the only one drawn in all eight

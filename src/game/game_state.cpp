@@ -10,16 +10,23 @@ int EdgeClass(int coordinate) {
     return coordinate == BoardSize ? 2 : 1;
 }
 
+// The first column and row of the bottom-right home.
+int FarHomeStart(int size) {
+    return BoardSize + 1 - size;
+}
+
 // The home outline of a cell; a later rule overwrites an earlier one.
 int HomeBorderOf(int x, int y, int width, int height) {
+    const int left = FarHomeStart(width);
+    const int top = FarHomeStart(height);
     int border = BorderNone;
     if (y == height && x <= width)
         border = x == width ? BorderTopLeftInnerCorner : BorderTopLeftBottom;
     if (x == width && y < height)
         border = BorderTopLeftRight;
-    if (y == 9 - height && x >= 9 - width)
-        border = x == 9 - width ? BorderBottomRightInnerCorner : BorderBottomRightTop;
-    if (x == 9 - width && y > 9 - height)
+    if (y == top && x >= left)
+        border = x == left ? BorderBottomRightInnerCorner : BorderBottomRightTop;
+    if (x == left && y > top)
         border = BorderBottomRightLeft;
     return border;
 }
@@ -47,7 +54,7 @@ void TGame::NewGame() {
             SetUpCell(x, y);
             if (x <= width && y <= height)
                 PlacePiece(x, y, ComputerSide, ComputerPieces, HumanTargets, computerCount);
-            if (x >= 9 - width && y >= 9 - height)
+            if (x >= FarHomeStart(width) && y >= FarHomeStart(height))
                 PlacePiece(x, y, HumanSide, HumanPieces, ComputerTargets, humanCount);
         }
     }
@@ -74,7 +81,7 @@ void TGame::PlacePiece(int x, int y, int side, TCellList& pieces, TCellList& tar
     targets[count] = cell;
     TBoardCell& boardCell = Board(x, y);
     boardCell.Owner = side;
-    boardCell.Pose = 1;
+    boardCell.Pose = RestingPose;
     boardCell.Facing = 1 + Random.PseudoRandom(4);
 }
 

@@ -60,10 +60,10 @@ struct TGame {
 
     TGameSettings Settings;
 
-    std::int32_t GamePhase = PhaseWaitingForHuman;
+    TGamePhase GamePhase = PhaseWaitingForHuman;
     std::int32_t MoveNumber = 0;
     std::int32_t ExtraMoves = 0;
-    std::int32_t GameResult = ResultNone;
+    TGameResult GameResult = ResultNone;
     bool StatusDirty = false;
     bool AutoPlay = false;
     // Positions met since the player last handed their moves over.

@@ -10,10 +10,12 @@ enum TMoveKind : std::int32_t { MoveNone = 0, MoveStep = 1, MoveJumps = 2 };
 // One move as the cells the piece passes through: Points[1] is the start,
 // Points[PointCount] the destination, the cells between are the landing cells
 // of a jump chain. Points past PointCount are left over and mean nothing.
+// A chain keeps the parity of x and of y, so it visits at most 16 cells;
+// the places of a path are never exhausted.
+inline constexpr int MaxPathPoints = 64;
+
 struct TMovePath {
-    // A chain keeps the parity of x and of y, so it visits at most 16 cells;
-    // 64 places are never exhausted.
-    TOneBased<TPoint, 64> Points;
+    TOneBased<TPoint, MaxPathPoints> Points;
     std::int32_t PointCount = 0;
     std::int32_t Kind = MoveNone;
 

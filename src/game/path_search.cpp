@@ -9,7 +9,7 @@ void TGame::FindPaths(int x, int y) {
 
 // The path with the fewest points wins; among equally short ones the later.
 int TGame::FindPathTo(int x, int y) const {
-    int bestLength = 64;
+    int bestLength = MaxPathPoints;
     int result = 0;
     for (int i = 1; i <= Paths.Count(); ++i) {
         const TMovePath& path = Paths[i];

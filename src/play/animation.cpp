@@ -5,6 +5,10 @@
 
 namespace {
 
+// A blink: the eyes shut for ClosedTicks ticks after 1 to MaxOpenTicks open.
+constexpr int ClosedTicks = 3;
+constexpr int MaxOpenTicks = 30;
+
 // The step offset of a straight facing; none for a diagonal one.
 TPoint FacingOffset(int facing) {
     return facing >= FacingRight && facing <= FacingUp ? DirectionTable[facing] : TPoint{};
@@ -41,9 +45,9 @@ void TPlayController::AdvanceMove() {
     TBoardCell& piece = Game.Board(Game.ActiveX, Game.ActiveY);
     if (Game.TurnLeft > 0) {
         piece.Facing = Game.TurnSteps[Game.TurnLength - Game.TurnLeft + 1];
-        piece.Pose = 1;
+        piece.Pose = RestingPose;
         if (Game.TurnLeft == 1) {
-            piece.Pose = 2;
+            piece.Pose = TurnEndPose;
             Game.StepFrame -= TurnOverlap;
         }
         --Game.TurnLeft;
@@ -110,7 +114,7 @@ void TPlayController::BookHop(int x, int y) {
     to.Pose = from.Pose;
     to.ShiftX = 0;
     to.ShiftY = 0;
-    to.Blink = 0;
+    to.Blink = BlinkNone;
     from.Owner = 0;
     Game.PieceBoard(Game.ActiveX, Game.ActiveY) = 0;
     from.Facing = 0;
@@ -145,22 +149,23 @@ void TPlayController::AdvanceBounce() {
     }
 }
 
-// All pieces close their eyes together after 1 to 30 quiet ticks, for three
-// ticks; true when the eyes closed or opened.
+// All pieces close their eyes together after 1 to MaxOpenTicks quiet ticks,
+// for ClosedTicks ticks: the timer counts the quiet ticks down to 0, then on
+// below 0 while the eyes are shut. True when the eyes closed or opened.
 bool TPlayController::AdvanceBlink() {
     int& timer = Game.BlinkTimer;
     if (timer > 0) {
         --timer;
         return false;
     }
-    const bool opening = timer <= -3;
+    const bool opening = timer <= -ClosedTicks;
     const bool changed = timer == 0 || opening;
     if (changed)
         for (TBoardCell& cell : Game.Board.Cells)
             if (cell.Owner > 0)
-                cell.Blink = opening ? 2 : 1;
+                cell.Blink = opening ? BlinkOpen : BlinkClosed;
     if (opening)
-        timer = 1 + Game.Random.PseudoRandom(30);
+        timer = 1 + Game.Random.PseudoRandom(MaxOpenTicks);
     else
         --timer;
     return changed;

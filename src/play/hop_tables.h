@@ -48,5 +48,7 @@ constexpr int HopFrames(int kind) {
                             : static_cast<int>(JumpTable.size());
 }
 
-// The last turning tick stands in for this many ticks of the hop that follows.
+// The last turning tick stands in for this many ticks of the hop that follows,
+// and shows the piece rising into it.
 inline constexpr int TurnOverlap = 3;
+inline constexpr int TurnEndPose = 2;

@@ -25,14 +25,14 @@ void TPlayController::FormMouseMove(int x, int y, int clientWidth, int clientHei
 // towards it; with no path there, the last one found stays chosen, unmarked.
 void TPlayController::ShowPathTo(int x, int y) {
     if (Game.ChosenPath > 0)
-        Game.MarkPath(Game.ChosenPath, 0);
+        Game.MarkPath(Game.ChosenPath, PathMarkNone);
     const int index = Game.FindPathTo(x, y);
     if (index == 0)
         return;
     Host.SetCursorSlot(CursorOverTarget);
     Game.ChosenPath = index;
     TurnTowards(Game.Paths[index]);
-    Game.MarkPath(index, 2);
+    Game.MarkPath(index, PathMarkShown);
 }
 
 // The click acts on the cell under the pointer at the click, so a press that
@@ -53,17 +53,17 @@ void TPlayController::SelectPiece() {
     if (Game.ActiveX > 0) {
         Game.InvalidateAround(Game.ActiveX, Game.ActiveY);
         SettleAbandonedTurn();
-        Game.Board(Game.ActiveX, Game.ActiveY).Pose = 1;
-        Game.Board(Game.ActiveX, Game.ActiveY).PathMark = 0;
+        Game.Board(Game.ActiveX, Game.ActiveY).Pose = RestingPose;
+        Game.Board(Game.ActiveX, Game.ActiveY).PathMark = PathMarkNone;
     }
     Game.InvalidateAround(Game.HoverX, Game.HoverY);
     Game.ActiveX = Game.HoverX;
     Game.ActiveY = Game.HoverY;
     if (Game.ChosenPath > 0)
-        Game.MarkPath(Game.ChosenPath, 0);
+        Game.MarkPath(Game.ChosenPath, PathMarkNone);
     Game.ChosenPath = 0;
     Game.FindPaths(Game.ActiveX, Game.ActiveY);
-    Game.Board(Game.ActiveX, Game.ActiveY).PathMark = 0;
+    Game.Board(Game.ActiveX, Game.ActiveY).PathMark = PathMarkNone;
     Game.BouncePhase = 0;
     Game.TurnLeft = 0;
     Game.TurnLength = 0;
@@ -78,7 +78,7 @@ void TPlayController::StartHumanMove() {
     const TMovePath& path = Game.Paths[Game.ChosenPath];
     if (path.Destination() != TPoint{Game.HoverX, Game.HoverY})
         return;
-    Game.MarkPath(Game.ChosenPath, 0);
+    Game.MarkPath(Game.ChosenPath, PathMarkNone);
     SettleAbandonedTurn();
     Game.BouncePhase = 0;
     Game.TurnLength = 0;

@@ -4,13 +4,13 @@
 // still making, so the next move starts from a piece at rest.
 void TPlayController::ClearSelection() {
     if (Game.ChosenPath > 0)
-        Game.MarkPath(Game.ChosenPath, 0);
+        Game.MarkPath(Game.ChosenPath, PathMarkNone);
     Game.ChosenPath = 0;
     if (Game.ActiveX > 0) {
         SettleAbandonedTurn();
         TBoardCell& piece = Game.Board(Game.ActiveX, Game.ActiveY);
-        piece.Pose = 1;
-        piece.PathMark = 0;
+        piece.Pose = RestingPose;
+        piece.PathMark = PathMarkNone;
         Game.InvalidateAround(Game.ActiveX, Game.ActiveY);
     }
     Game.ActiveX = 0;

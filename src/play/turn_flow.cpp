@@ -78,51 +78,83 @@ void TPlayController::BookComputerChoice(TCellList& moverPieces, int pieceIndex,
                                static_cast<std::int8_t>(destination.Y)};
 }
 
+// The end of every move, in the numbered steps of the end-of-move rules
+// (docs/architecture.md). GamePhase still tells whose pieces moved.
 void TPlayController::FinishMove() {
     const int count = Game.PieceCount();
     const bool computerHome = HomeFilled(Game.ComputerPieces, Game.ComputerTargets, count);
     const bool humanHome = HomeFilled(Game.HumanPieces, Game.HumanTargets, count);
+    // The second mover's move closes a round; once a side has finished, every
+    // move does.
     const bool closed = (Game.HumanSide == 1 && Game.GamePhase == PhaseComputerMoving) ||
                         (Game.HumanSide == 2 && Game.GamePhase == PhaseHumanMoving) ||
                         Game.GameResult > ResultNone;
-    EvaluateResult(computerHome, humanHome, closed);
+    EvaluateResult(computerHome, humanHome, closed); // steps 1 to 4
     EndAutoPlayOnRepetition();
-    ChooseNextTurn(computerHome, humanHome);
+    ChooseNextTurn(computerHome, humanHome); // step 5
+    // 6. Back with the player: the cursor of the cell under the pointer.
     if (Game.GamePhase == PhaseWaitingForHuman)
         ShowIdleCursor();
 }
 
+namespace {
+
+bool FinishedFirst(TGameResult result) {
+    return result == ResultComputerFinishedFirst || result == ResultHumanFinishedFirst;
+}
+
+// The round of the first side to finish has closed without the other
+// finishing too: the first side has won.
+TGameResult WinnerDecided(TGameResult finishedFirst) {
+    return finishedFirst == ResultComputerFinishedFirst ? ResultLost : ResultWon;
+}
+
+// The loser has filled its home too.
+TGameResult GameOver(TGameResult decided) {
+    return decided == ResultLost ? ResultLostGameOver : ResultWonGameOver;
+}
+
+} // namespace
+
 void TPlayController::EvaluateResult(bool computerHome, bool humanHome, bool closed) {
-    int& result = Game.GameResult;
+    TGameResult& result = Game.GameResult;
+    // 1. Rounds are counted until a side has filled its home; the round in
+    // which the second mover finishes first still counts.
     if (result == ResultNone && closed) {
         ++Game.MoveNumber;
         Game.StatusDirty = true;
     }
+    // 2. The first side to fill its home; its round may still be open.
     if (result == ResultNone) {
         if (computerHome)
             result = ResultComputerFinishedFirst;
         else if (humanHome)
             result = ResultHumanFinishedFirst;
     }
+    // 3. Once a side has finished:
     if (result == ResultNone)
         return;
     const bool bothHome = computerHome && humanHome;
-    const bool stillPlaying = result == ResultLost || result == ResultWon ||
-                              result == ResultComputerFinishedFirst ||
-                              result == ResultHumanFinishedFirst;
+    // 3.1 every closing move after which not both homes are full is an
+    // extra move;
+    const bool stillPlaying = result == ResultLost || result == ResultWon || FinishedFirst(result);
     if (closed && !bothHome && stillPlaying) {
         ++Game.ExtraMoves;
         Game.StatusDirty = true;
     }
+    // 3.2 the other side finishing in the same round makes a draw; the round
+    // closing without that makes the first side the winner.
     if (Game.ExtraMoves == 0) {
         if ((result == ResultComputerFinishedFirst && humanHome) ||
             (result == ResultHumanFinishedFirst && computerHome))
             result = ResultDraw;
-    } else if (result == ResultComputerFinishedFirst || result == ResultHumanFinishedFirst) {
-        result -= 10;
+    } else if (FinishedFirst(result)) {
+        result = WinnerDecided(result);
     }
+    // 4. The loser filling its home too ends the game; the end of a move
+    // never changes a surrender.
     if ((result == ResultLost || result == ResultWon) && bothHome)
-        result += 3;
+        result = GameOver(result);
 }
 
 // Played by the computer, two sides can block each other's homes so that
@@ -136,10 +168,15 @@ void TPlayController::EndAutoPlayOnRepetition() {
         Game.AutoPlay = false;
 }
 
+// 5. The next turn.
 void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome) {
-    const int result = Game.GameResult;
+    const TGameResult result = Game.GameResult;
     const bool final = FinalResult();
     if (Game.GamePhase == PhaseHumanMoving) {
+        // After the player's side moved: the computer answers, and after the
+        // player's win plays on until its own home is full; after the
+        // computer's win, finish-for-me plays on for the player; else the
+        // player moves.
         if (result == ResultNone ||
             (!computerHome && (result == ResultWon || result == ResultHumanFinishedFirst)))
             ComputerMove();
@@ -149,6 +186,9 @@ void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome) {
         else
             Game.GamePhase = PhaseWaitingForHuman;
     } else {
+        // After the computer moved: once a side has finished, the computer
+        // moves again while its home is not full; else finish-for-me plays
+        // for the player; else the player moves.
         if (result > ResultNone && !final && !computerHome)
             ComputerMove();
         else if (Game.AutoPlay && !final && !humanHome)

@@ -46,8 +46,8 @@ TEST_F(GameCommands, NewGameDropsASelection) {
 // Both commands wait for the player's turn and an open game.
 TEST_F(GameCommands, SkipAndFinishForMeAreIgnoredOutOfTurnOrAfterTheGame) {
     struct TCase {
-        int Phase;
-        int Result;
+        TGamePhase Phase;
+        TGameResult Result;
     };
     const TCase cases[] = {
         {PhaseComputerMoving, ResultNone},         {PhaseHumanMoving, ResultNone},

@@ -7,13 +7,13 @@ namespace {
 struct TMoveEnd {
     TPoint Human;
     TPoint Computer;
-    int Mover;
+    TGamePhase Mover;
 };
 
 struct TRepetitionCase {
     const char* Name;
     std::vector<TMoveEnd> Ends;
-    std::vector<int> NextPhases; // after each end
+    std::vector<TGamePhase> NextPhases; // after each end
 };
 
 void PrintTo(const TRepetitionCase& c, std::ostream* os) {
@@ -22,15 +22,15 @@ void PrintTo(const TRepetitionCase& c, std::ostream* os) {
 
 class AutoPlayRepetition : public TPlayTest, public testing::WithParamInterface<TRepetitionCase> {};
 
-constexpr int H = PhaseHumanMoving;
-constexpr int C = PhaseComputerMoving;
-constexpr int W = PhaseWaitingForHuman;
+constexpr TGamePhase H = PhaseHumanMoving;
+constexpr TGamePhase C = PhaseComputerMoving;
+constexpr TGamePhase W = PhaseWaitingForHuman;
 
 TEST_P(AutoPlayRepetition, APositionMetAThirdTimeHandsTheTurnBack) {
     const TRepetitionCase& c = GetParam();
     NewGameWith(1, 1, 1);
     Game.AutoPlay = true;
-    std::vector<int> phases;
+    std::vector<TGamePhase> phases;
     for (const TMoveEnd& end : c.Ends) {
         Place({end.Human}, {end.Computer});
         Game.GamePhase = end.Mover;

@@ -30,8 +30,8 @@ TEST_P(FinishMoveTest, CountsJudgesAndHandsOnTheTurn) {
     NewGameWith(1, 1, c.HumanSide);
     Place({c.HumanHome ? TPoint{1, 1} : TPoint{1, 3}},
           {c.ComputerHome ? TPoint{8, 8} : TPoint{8, 6}});
-    Game.GamePhase = c.Mover;
-    Game.GameResult = c.ResultBefore;
+    Game.GamePhase = TGamePhase(c.Mover);
+    Game.GameResult = TGameResult(c.ResultBefore);
     Game.ExtraMoves = c.ExtraBefore;
     Game.AutoPlay = c.AutoPlay;
     Game.StatusDirty = false;

@@ -15,7 +15,7 @@ struct TStripCase {
     const char* Name;
     std::int32_t MoveNumber;
     std::int32_t ExtraMoves;
-    std::int32_t GameResult;
+    std::int32_t GameResult;       // the code, numbers outside the named ones too
     std::vector<TStripText> Texts; // what must be written, at row 5
 };
 
@@ -54,7 +54,7 @@ TEST_P(TStatusStrip, ShowsTheCountersAndTheResultMessage) {
     ASSERT_TRUE(InstallBundledFonts());
     Game.MoveNumber = GetParam().MoveNumber;
     Game.ExtraMoves = GetParam().ExtraMoves;
-    Game.GameResult = GetParam().GameResult;
+    Game.GameResult = TGameResult(GetParam().GameResult);
     InitAndDrawAll();
 
     const TWindowArea expected = ExpectedStrip(GetParam().Texts);
@@ -132,7 +132,7 @@ TEST_F(TStatusStripState, EveryFrameShowsTheStripOfItsCounters) {
     for (const TStripCase& frame : frames) {
         Game.MoveNumber = frame.MoveNumber;
         Game.ExtraMoves = frame.ExtraMoves;
-        Game.GameResult = frame.GameResult;
+        Game.GameResult = TGameResult(frame.GameResult);
         Scribble({0, 0, SceneWidth, StatusStripHeight});
         Draw();
         const TWindowArea expected = ExpectedStrip(frame.Texts);
@@ -176,7 +176,7 @@ TEST_F(TStatusStripState, EveryResultMessageEndsClearOfTheRightEdge) {
     const int leftMargin = 10;
     const std::uint32_t face = ColorOf(GetSysColor(COLOR_BTNFACE));
     for (const std::int32_t result : {1, 2, 3, 4, 5, 6}) {
-        Game.GameResult = result;
+        Game.GameResult = TGameResult(result);
         InitAndDrawAll();
         const TWindowArea strip = Capture({0, 2, SceneWidth, StatusStripHeight});
         int right = -1;

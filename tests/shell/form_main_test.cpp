@@ -119,7 +119,7 @@ TEST_F(FormMainTest, CancelledSettingsShowTheValuesInForceAndChangeNothing) {
 }
 
 TEST_F(FormMainTest, SettingsOpenNothingWhileAMoveRuns) {
-    for (const std::int32_t phase : {PhaseComputerMoving, PhaseHumanMoving, PhaseNewGame}) {
+    for (const TGamePhase phase : {PhaseComputerMoving, PhaseHumanMoving, PhaseNewGame}) {
         Game.GamePhase = phase;
         EXPECT_FALSE(
             WithModal([&] { FormMain.SetupMenuClick(); }, [](QWidget* dialog) { dialog->close(); }))

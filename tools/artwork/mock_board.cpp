@@ -107,10 +107,10 @@ TGame MockGame() {
     path.Points[++path.PointCount] = {8, 4};
     path.Kind = MoveJumps;
     game.Paths.Append(path);
-    game.MarkPath(1, 2);
+    game.MarkPath(1, PathMarkShown);
     for (const QPoint shut : {QPoint(4, 4), QPoint(1, 1), QPoint(6, 8)})
-        game.Board(shut.x(), shut.y()).Blink = 1;
-    game.Board(2, 1).Blink = 2;
+        game.Board(shut.x(), shut.y()).Blink = BlinkClosed;
+    game.Board(2, 1).Blink = BlinkOpen;
     return game;
 }
 

@@ -88,7 +88,7 @@ void PlacePiece(TGame& game, TCellList& pieces, int index, int x, int y, int sid
     TBoardCell& cell = game.Board(x, y);
     cell.Owner = side;
     cell.Facing = 1 + game.Random.PseudoRandom(4);
-    cell.Pose = 1;
+    cell.Pose = RestingPose;
 }
 
 // The player's pieces on their whole home; the computer's on distinct cells

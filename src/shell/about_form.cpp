@@ -10,22 +10,18 @@
 
 namespace {
 
-TPictureButton* AddPicture(QWidget* parent, const char* name, const QString& file, QRect place) {
-    auto* button = new TPictureButton(QPixmap(file), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(place);
-    return button;
+TPictureButton* AddPicture(QWidget* dialog, const char* name, const QString& file, QRect place) {
+    return Placed(new TPictureButton(QPixmap(file), dialog), name, place);
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+// The about box's lines are bold and centred in the game's own face.
+QLabel* AddLine(QWidget* dialog, const char* name, const QString& text, QRect place) {
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPixelSize(13);
     font.setBold(true);
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    QLabel* label = AddLabel(dialog, name, text, place);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(place);
     return label;
 }
 
@@ -42,14 +38,12 @@ TAboutForm::TAboutForm(QWidget* parent)
         AddPicture(this, "LeftImgSpeedButton", ":/shell/ABOUT_LEFT.png", {8, 8, 81, 81});
     RightImgSpeedButton =
         AddPicture(this, "RightImgSpeedButton", ":/shell/ABOUT_RIGHT.png", {256, 8, 81, 81});
-    NameLabel = AddLabel(this, "NameLabel", "ТУМБИКИ", {96, 8, 153, 19});
-    VerLabel = AddLabel(this, "VerLabel", "версия 1.0", {96, 24, 153, 19});
-    AuthorLabel = AddLabel(this, "AuthorLabel", "программа: команда", {96, 44, 153, 19});
-    GraphicLabel = AddLabel(this, "GraphicLabel", "рисунки: команда", {96, 64, 153, 19});
+    NameLabel = AddLine(this, "NameLabel", "ТУМБИКИ", {96, 8, 153, 19});
+    VerLabel = AddLine(this, "VerLabel", "версия 1.0", {96, 24, 153, 19});
+    AuthorLabel = AddLine(this, "AuthorLabel", "программа: команда", {96, 44, 153, 19});
+    GraphicLabel = AddLine(this, "GraphicLabel", "рисунки: команда", {96, 64, 153, 19});
     // Written with the Cyrillic letters О and К.
-    OkButton = new QPushButton(QStringLiteral("ОК"), this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(136, 96, 75, 25);
+    OkButton = AddButton(this, "OkButton", QStringLiteral("ОК"), {136, 96, 75, 25});
     OkButton->setDefault(true);
     OkButton->setFocus();
     connect(OkButton, &QPushButton::clicked, this, &TAboutForm::OkButtonClick);

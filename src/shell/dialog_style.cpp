@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 
 namespace {
 
@@ -36,4 +38,12 @@ void SetUpDialog(QDialog* dialog, int clientWidth, int clientHeight) {
     dialog->setFixedSize(clientWidth, clientHeight);
     dialog->setModal(true);
     dialog->installEventFilter(new TPlaceKeeper(dialog));
+}
+
+QLabel* AddLabel(QWidget* dialog, const char* name, const QString& text, QRect place) {
+    return Placed(new QLabel(text, dialog), name, place);
+}
+
+QPushButton* AddButton(QWidget* dialog, const char* name, const QString& caption, QRect place) {
+    return Placed(new QPushButton(caption, dialog), name, place);
 }

@@ -9,30 +9,20 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    return label;
-}
-
-QComboBox* AddList(QWidget* parent, const char* name, const QStringList& items, int selected,
+QComboBox* AddList(QWidget* dialog, const char* name, const QStringList& items, int selected,
                    QRect place) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QLatin1String(name));
+    auto* list = Placed(new QComboBox(dialog), name, place);
     list->addItems(items);
     list->setCurrentIndex(selected);
-    list->setGeometry(place);
     return list;
 }
 
 // No button is a default one, so Enter in a list confirms nothing.
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+QPushButton* AddPlainButton(QWidget* dialog, const char* name, const QString& caption,
+                            QRect place) {
+    QPushButton* button = AddButton(dialog, name, caption, place);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(place);
     return button;
 }
 
@@ -59,8 +49,9 @@ TSetupForm::TSetupForm(QWidget* parent)
     HomeYSizeComboBox = AddList(this, "HomeYSizeComboBox", sizes, 1, {200, 32, 41, 21});
     LevelComboBox = AddList(this, "LevelComboBox", {"новичок", "любитель", "профессионал"}, 2,
                             {128, 64, 113, 21});
-    OkButton = AddButton(this, "OkButton", QStringLiteral("OK"), {48, 96, 75, 25});
-    CancelButton = AddButton(this, "CancelButton", QStringLiteral("Отмена"), {128, 96, 75, 25});
+    OkButton = AddPlainButton(this, "OkButton", QStringLiteral("OK"), {48, 96, 75, 25});
+    CancelButton =
+        AddPlainButton(this, "CancelButton", QStringLiteral("Отмена"), {128, 96, 75, 25});
     connect(OkButton, &QPushButton::clicked, this, &TSetupForm::OkButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TSetupForm::CancelButtonClick);
 }

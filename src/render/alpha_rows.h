@@ -41,7 +41,7 @@ public:
 
 private:
     template <typename TBlendRun>
-    void WalkRuns(const TAlphaRun* first, const TAlphaRun* end, const std::uint8_t* source,
+    void WalkRuns(const TAlphaRun* run, const TAlphaRun* end, const std::uint8_t* source,
                   const std::uint8_t* opaque, int left, int right, std::uint8_t* dest,
                   TBlendRun blendRun) const;
 

@@ -3,14 +3,32 @@
 #include "gdi/color.h"
 #include "gdi/fonts.h"
 
+#include <bit>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr TColorRef EyeTransparent = Rgb(255, 0, 0);
-// What the back buffer is cleared to when the surface gives no pixel value
-// for grey: mid-grey at 24 and 32 bits.
+// What the back buffer is cleared to when its format has no colour fields:
+// mid-grey at 24 and 32 bits.
 constexpr std::uint32_t RawGrey = 0x808080;
+
+// The background grey in each colour field of format, as drawing would write
+// it; worked out from the format alone, so that no failed call can change the
+// picture it shows through.
+std::uint32_t GreyPixel(const TDDPixelFormat& format) {
+    std::uint32_t pixel = 0;
+    for (const std::uint32_t mask : {format.RedMask, format.GreenMask, format.BlueMask}) {
+        if (mask == 0)
+            return RawGrey;
+        const int bits = std::popcount(mask);
+        const std::uint32_t field = bits >= 8 ? std::uint32_t{BackgroundGrey} << (bits - 8)
+                                              : std::uint32_t{BackgroundGrey} >> (8 - bits);
+        pixel |= field << std::countr_zero(mask);
+    }
+    return pixel;
+}
 
 } // namespace
 
@@ -89,14 +107,10 @@ void TScene::PreparePoseSheets() {
         sheet.PrepareFor(MarksSurface->GetDesc().PixelFormat);
 }
 
-// The raw value 0x808080 is grey only at 24 and 32 bits; the surface knows
-// its own format's grey.
+// The raw value 0x808080 is grey only at 24 and 32 bits. The overlays'
+// surface has the back buffer's format, described when it was made.
 void TScene::ClearBackground() {
-    std::uint32_t grey =
-        MarksSurface->ColorToPixel(Rgb(BackgroundGrey, BackgroundGrey, BackgroundGrey));
-    if (grey == CLR_INVALID)
-        grey = RawGrey;
-    Display->ClearBackBuffer(grey);
+    Display->ClearBackBuffer(GreyPixel(MarksSurface->GetDesc().PixelFormat));
 }
 
 void TScene::SetAllDirty() {
@@ -145,25 +159,26 @@ THResult TScene::RestoreGraphics() {
 // window that silently stops changing would be worse than a restore or new
 // graphics.
 bool TScene::PresentFrame() {
-    if (Succeeded(DrawFrame()))
-        return true;
-    if (Succeeded(RestoreGraphics()) && Succeeded(DrawFrame()))
+    const bool madeAnewUnshown = std::exchange(MadeAnewUnshown, false);
+    if (Succeeded(DrawFrame()) || (Succeeded(RestoreGraphics()) && Succeeded(DrawFrame())))
         return true;
     ReleaseGraphics();
     THResult result = InitGraphics(Window);
-    // New graphics that cannot show their first frame are no more usable
-    // than graphics that could not be made.
     if (Succeeded(result)) {
+        // New graphics may miss their first frame by mischance; made anew
+        // twice running without showing one, they never will.
         result = DrawFrame();
-        if (Failed(result))
-            Reporter.ReportError(result, "DrawFrame");
+        if (Succeeded(result))
+            return true;
+        if (!madeAnewUnshown) {
+            MadeAnewUnshown = true;
+            return true;
+        }
+        Reporter.ReportError(result, "DrawFrame");
     }
-    if (Failed(result)) {
-        // Nothing may be drawn with the failed display while the box is
-        // open and its message loop delivers timer ticks.
-        ReleaseGraphics();
-        Reporter.ReportError(result, "InitDirectDraw");
-        return false;
-    }
-    return true;
+    // Nothing may be drawn with the failed display while the box is open and
+    // its message loop delivers timer ticks.
+    ReleaseGraphics();
+    Reporter.ReportError(result, "InitDirectDraw");
+    return false;
 }

@@ -38,8 +38,9 @@ public:
     THResult RestoreGraphics();
     // Draws and shows the next frame. A frame that cannot be drawn or shown,
     // as after lost surfaces, is recovered by restoring the surfaces, else by
-    // creating all graphics anew. False when even that failed: the failure
-    // has been reported twice and the program must end.
+    // creating all graphics anew. False when even that failed, or when new
+    // graphics could not show a frame two frames running: the failure has
+    // been reported twice and the program must end.
     [[nodiscard]] bool PresentFrame();
 
     // None before InitGraphics and after ReleaseGraphics.
@@ -70,6 +71,8 @@ private:
     // Set only once every step of InitGraphics succeeded: a display whose
     // creation failed is never drawn with.
     bool GraphicsReady = false;
+    // The last frame made the graphics anew and could not show them.
+    bool MadeAnewUnshown = false;
 
     std::unique_ptr<TDisplay> Display;
     std::unique_ptr<TSurface> MarksSurface;

@@ -143,34 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DDERR_OUTOFMEMORY}),
     [](const auto& info) { return info.param.Name; });
 
-// The overlays' surface is left holding a device context by the conversion
-// of the background grey, the last device context taken while the graphics
-// are made. No overlay can be drawn from it, and it cannot be refilled.
-TEST_F(TFailedFrame, ASurfaceThatKeepsADeviceContextIsMadeAnew) {
-    ASSERT_EQ(Scene.InitGraphics(&Window), S_OK);
-    const int contexts = Control().CallCount(TDirectDrawOperation::ReleaseDC);
-    Scene.ReleaseGraphics();
-    Control().Reset();
-    Fail({{TDirectDrawOperation::ReleaseDC, contexts - 1},
-          {TDirectDrawOperation::ReleaseDC, contexts}},
-         DDERR_GENERIC);
-    Cell(5, 7).Blink = 1;
-    ASSERT_EQ(Scene.InitGraphics(&Window), S_OK);
-    ASSERT_EQ(Control().BusySurfaceCount(), 1);
-
-    EXPECT_TRUE(Scene.PresentFrame());
-    EXPECT_EQ(Control().BusySurfaceCount(), 0);
-    EXPECT_TRUE(Reporter.Reports.empty());
-    const TWindowArea recovered = CaptureAll();
-    Scene.ReleaseGraphics();
-    InitAndDrawAll();
-    EXPECT_EQ(CaptureAll(), recovered) << "the same as a fresh start";
-}
-
-TEST_F(TFailedFrame, ANewDisplayThatCannotShowItsFirstFrameIsReportedAndGivenUp) {
+// New graphics may miss their first frame by mischance and show the next;
+// made anew twice running without showing a frame, they are given up.
+TEST_F(TFailedFrame, NewGraphicsThatCannotShowTwoFramesRunningAreReportedAndGivenUp) {
     DrawBoard();
-    Fail(FirstCalls(TDirectDrawOperation::Blt, 8), DDERR_GENERIC);
+    Fail(FirstCalls(TDirectDrawOperation::Blt, 5), DDERR_GENERIC);
+    EXPECT_TRUE(Scene.PresentFrame()) << "the frame of the new graphics failed";
+    EXPECT_TRUE(Scene.PresentFrame());
+    EXPECT_EQ(CaptureAll(), Full);
+    EXPECT_TRUE(Reporter.Reports.empty());
 
+    Fail(FirstCalls(TDirectDrawOperation::Blt, 20), DDERR_GENERIC);
+    EXPECT_TRUE(Scene.PresentFrame());
+    EXPECT_TRUE(Reporter.Reports.empty());
     EXPECT_FALSE(Scene.PresentFrame());
     EXPECT_EQ(Reporter.Reports, (std::vector<TReport>{{DDERR_GENERIC, "DrawFrame"},
                                                       {DDERR_GENERIC, "InitDirectDraw"}}));

@@ -9,11 +9,13 @@
 // tumbiki-soak: plays games headless through play control and checks the
 // game's invariants after every tick and command.
 //
-//   tumbiki-soak [--games N] [--seconds S] [--seed N]
+//   tumbiki-soak [--games N] [--seconds S] [--seed N] [--first G]
 //
 // Plays N games (1000 by default), or as many as S seconds allow when S is
-// given, and prints what was played. Exits 1, naming the game, its seed and
-// the tick, when an invariant breaks or a game does not end; 2 for bad usage.
+// given, numbered from G (0 by default), and prints what was played. A game
+// in which an invariant breaks, or which does not end, is named with its seed
+// and the tick at once, so that --seed and --first play it again, and the
+// soak goes on; it then exits 1. Exits 2 for bad usage.
 
 namespace {
 
@@ -21,6 +23,7 @@ struct TOptions {
     std::optional<std::int64_t> Games;
     std::optional<std::int64_t> Seconds;
     std::uint64_t Seed = 1;
+    std::int64_t First = 0;
 };
 
 std::optional<std::int64_t> Number(const std::string& word) {
@@ -43,6 +46,8 @@ std::optional<TOptions> ReadOptions(const std::vector<std::string>& arguments) {
             options.Seconds = value;
         else if (arguments[i] == "--seed")
             options.Seed = std::uint64_t(*value);
+        else if (arguments[i] == "--first")
+            options.First = *value;
         else
             return std::nullopt;
     }
@@ -59,7 +64,7 @@ int main(int argc, char** argv) {
     const std::optional<TOptions> options =
         ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
-        std::cerr << "usage: tumbiki-soak [--games N] [--seconds S] [--seed N]\n";
+        std::cerr << "usage: tumbiki-soak [--games N] [--seconds S] [--seed N] [--first G]\n";
         return 2;
     }
     using TClock = std::chrono::steady_clock;
@@ -69,18 +74,16 @@ int main(int argc, char** argv) {
     };
     TClock::time_point nextProgress = start + std::chrono::minutes(1);
     TSoakReport report;
-    for (std::int64_t number = 0; !options->Games || number < *options->Games; ++number) {
+    for (std::int64_t number = options->First;
+         !options->Games || number < options->First + *options->Games; ++number) {
         if (options->Seconds && elapsed().count() >= *options->Seconds)
             break;
         const TSoakResult game = PlaySoakGame({options->Seed, number});
-        if (!game.Broken.empty()) {
+        if (!game.Broken.empty())
             std::cerr << "game " << number << " (seed " << options->Seed << ", home "
                       << game.HomeWidth << "x" << game.HomeHeight << ", level " << game.Level
                       << (game.RandomPlayer ? ", random player" : "") << "): " << game.Broken
                       << '\n';
-            report.Print(std::cerr, elapsed());
-            return 1;
-        }
         report.Add(game);
         if (TClock::now() >= nextProgress) {
             report.Print(std::cerr, elapsed());
@@ -88,5 +91,5 @@ int main(int argc, char** argv) {
         }
     }
     report.Print(std::cout, elapsed());
-    return 0;
+    return report.Faults() == 0 ? 0 : 1;
 }

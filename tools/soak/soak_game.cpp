@@ -171,6 +171,7 @@ private:
 
 TSoakResult PlaySoakGame(const TSoakGame& soak) {
     TSoakResult result;
+    result.Number = soak.Number;
     TSoakPlay(soak, result).PlayToTheEnd();
     if (result.GameResult < 0)
         result.GameResult = 0;

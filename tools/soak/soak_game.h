@@ -16,6 +16,7 @@ struct TSoakGame {
 };
 
 struct TSoakResult {
+    std::int64_t Number = 0;
     int HomeWidth = 0;
     int HomeHeight = 0;
     int Level = 0;

@@ -24,7 +24,9 @@ void TSoakReport::Add(const TSoakResult& game) {
     RandomPlayerGames += game.RandomPlayer ? 1 : 0;
     Ticks += game.Ticks;
     TurnsHandedBack += game.TurnsHandedBack;
-    if (game.GameResult >= 0 && game.GameResult < std::int32_t(Results.size()))
+    if (!game.Broken.empty())
+        ++FaultyGames;
+    else if (game.GameResult >= 0 && game.GameResult < std::int32_t(Results.size()))
         ++Results[std::size_t(game.GameResult)];
     if (game.LongestTick > LongestTickGame.LongestTick)
         LongestTickGame = game;
@@ -38,10 +40,11 @@ void TSoakReport::Print(std::ostream& out, std::chrono::seconds elapsed) const {
     for (std::size_t result = 0; result < Results.size(); ++result)
         if (Results[result] > 0)
             out << "\n  " << ResultNames[result] << ": " << Results[result];
-    out << "\nturns handed back on a repeated position: " << TurnsHandedBack << '\n';
+    out << "\nturns handed back on a repeated position: " << TurnsHandedBack
+        << "\ngames with a broken invariant or without end: " << FaultyGames << '\n';
     out << std::fixed << std::setprecision(3)
         << "longest tick (processor time): " << Milliseconds(LongestTickGame.LongestTick)
-        << " ms (home " << LongestTickGame.HomeWidth << "x" << LongestTickGame.HomeHeight
-        << ", level " << LongestTickGame.Level
+        << " ms (game " << LongestTickGame.Number << ", home " << LongestTickGame.HomeWidth << "x"
+        << LongestTickGame.HomeHeight << ", level " << LongestTickGame.Level
         << "); longest command: " << Milliseconds(LongestCommand) << " ms\n";
 }

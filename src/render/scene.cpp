@@ -53,9 +53,8 @@ THResult TScene::InitGraphics(TPresentationWindow* window) {
     result = CreateSurfaces();
     if (Failed(result))
         return result;
-    ClearBackground();
     PreparePoseSheets();
-    SetAllDirty();
+    RedrawAll();
     GraphicsReady = true;
     return S_OK;
 }
@@ -109,11 +108,14 @@ void TScene::PreparePoseSheets() {
 
 // The raw value 0x808080 is grey only at 24 and 32 bits. The overlays'
 // surface has the back buffer's format, described when it was made.
-void TScene::ClearBackground() {
-    Display->ClearBackBuffer(GreyPixel(MarksSurface->GetDesc().PixelFormat));
+THResult TScene::ClearBackground() {
+    return Display->ClearBackBuffer(GreyPixel(MarksSurface->GetDesc().PixelFormat));
 }
 
-void TScene::SetAllDirty() {
+// The next frame fills the back buffer with grey and draws every cell: a
+// fill that fails is done again with the frame, like any of its steps.
+void TScene::RedrawAll() {
+    BackgroundPending = true;
     for (TBoardCell& cell : Game.Board.Cells)
         cell.Dirty = true;
 }
@@ -147,9 +149,8 @@ THResult TScene::RestoreGraphics() {
         result = EyeSurface->LoadBitmapFromName(EyeBitmap, EyeSheetSize.Width, EyeSheetSize.Height);
     StatusStrip.Forget();
     if (Succeeded(result)) {
-        ClearBackground();
         PreparePoseSheets();
-        SetAllDirty();
+        RedrawAll();
     }
     return result;
 }

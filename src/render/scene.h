@@ -51,8 +51,8 @@ private:
     THResult CreateSurfaces();
     THResult LoadPoseSheets();
     void PreparePoseSheets();
-    void ClearBackground();
-    void SetAllDirty();
+    THResult ClearBackground();
+    void RedrawAll();
 
     void FindPieceReaches();
     THResult DrawScene();
@@ -73,6 +73,8 @@ private:
     bool GraphicsReady = false;
     // The last frame made the graphics anew and could not show them.
     bool MadeAnewUnshown = false;
+    // The back buffer is to be filled with grey before the next frame's cells.
+    bool BackgroundPending = false;
 
     std::unique_ptr<TDisplay> Display;
     std::unique_ptr<TSurface> MarksSurface;

@@ -58,10 +58,13 @@ THResult TScene::DrawFrame() {
     return result;
 }
 
-// The status strip (while StatusDirty) and the dirty cells, with the eyes of
-// blinking pieces, up to the first failure.
+// The background when it is due, the status strip (while StatusDirty) and
+// the dirty cells, with the eyes of blinking pieces, up to the first failure.
 THResult TScene::DrawScene() {
     FindPieceReaches();
+    if (BackgroundPending)
+        if (const THResult result = ClearBackground(); Failed(result))
+            return result;
     if (Game.StatusDirty)
         if (const THResult result = StatusStrip.Draw(*Display, Game); Failed(result))
             return result;
@@ -94,6 +97,7 @@ void TScene::FindPieceReaches() {
 // A frame drawn whole and shown leaves every cell clean, and open eyes, drawn
 // once, stay in the back buffer.
 void TScene::SettleFrame() {
+    BackgroundPending = false;
     for (TBoardCell& cell : Game.Board.Cells) {
         if (ShowsEyes(cell) && cell.Blink == BlinkOpen)
             cell.Blink = BlinkNone;

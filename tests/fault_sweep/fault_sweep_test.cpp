@@ -135,7 +135,7 @@ void PrintTallies(const std::vector<TFailable>& failables, const std::vector<TTa
     std::cout << '\n';
 }
 
-TEST(FaultSweep, ARunWithoutFailuresPlaysAndShowsEveryFrame) {
+TEST(FaultSweep, ARunWithoutFailuresPlaysAMovingGameSilently) {
     TReferences references;
     const TRun& plain = references.Plain();
     EXPECT_TRUE(plain.Reports.empty());

@@ -77,6 +77,7 @@ private:
     int Frame = 0;
 };
 
+// FNV-1a over the window's pixel words: equal pictures, equal digests.
 std::uint64_t Digest(TMemoryWindow& window) {
     const TPixelMemory pixels = window.ClientPixels();
     std::uint64_t digest = 14695981039346656037u;

@@ -3,6 +3,7 @@
 #include "game_invariants.h"
 #include "play_controller.h"
 
+#include <algorithm>
 #include <ctime>
 #include <random>
 
@@ -24,8 +25,8 @@ public:
     void SetCursorSlot(int) override {}
 };
 
-// The time a tick takes is measured as the processor time of this thread:
-// what the tick itself costs, whatever else the machine runs meanwhile.
+// The time a tick takes is measured as the processor time of this thread,
+// which what else the machine runs disturbs far less than the clock.
 std::chrono::nanoseconds ThreadTime() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -35,4 +35,4 @@ struct TSoakResult {
     std::string Broken;
 };
 
-TSoakResult PlaySoakGame(const TSoakGame& game);
+TSoakResult PlaySoakGame(const TSoakGame& soak);

@@ -1,36 +1,13 @@
 #include "alpha_blend.h"
 
+#include "pixel_words.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <tuple>
 
-// Pixels are read and written as little-endian words, as the surface service
-// and the bitmaps keep them.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
-
-std::uint32_t Load32(const std::uint8_t* bytes) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-void Store32(std::uint8_t* bytes, std::uint32_t value) {
-    std::memcpy(bytes, &value, sizeof value);
-}
-
-std::uint32_t Load16(const std::uint8_t* bytes) {
-    std::uint16_t value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-void Store16(std::uint8_t* bytes, std::uint32_t value) {
-    const auto cut = static_cast<std::uint16_t>(value);
-    std::memcpy(bytes, &cut, sizeof cut);
-}
 
 using AlphaBlendRules::Blend;
 

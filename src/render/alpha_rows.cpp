@@ -1,5 +1,7 @@
 #include "alpha_rows.h"
 
+#include "pixel_words.h"
+
 #include <algorithm>
 #include <cstring>
 #include <tuple>
@@ -9,27 +11,6 @@
 #endif
 
 namespace {
-
-std::uint32_t Load32(const std::uint8_t* bytes) {
-    std::uint32_t value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-std::uint32_t Load16(const std::uint8_t* bytes) {
-    std::uint16_t value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-void Store32(std::uint8_t* bytes, std::uint32_t value) {
-    std::memcpy(bytes, &value, sizeof value);
-}
-
-void Store16(std::uint8_t* bytes, std::uint32_t value) {
-    const auto cut = static_cast<std::uint16_t>(value);
-    std::memcpy(bytes, &cut, sizeof cut);
-}
 
 // The scalar rules from `done` to the end of the row.
 void Blend32From(int done, const std::uint8_t* source, std::uint8_t* dest, int count) {

@@ -49,14 +49,23 @@ std::vector<int> SourceSteps(int destStart, int destLength, int clipStart, int c
     return steps;
 }
 
+// The source column of each clipped destination column, and the source row
+// of each clipped destination row.
+struct TStretchSteps {
+    std::vector<int> Columns;
+    std::vector<int> Rows;
+};
+
+TStretchSteps StretchSteps(const TStretch& s) {
+    return {SourceSteps(s.DestRect.Left, s.DestRect.Width(), s.Clip.Left, s.Clip.Right,
+                        s.SourceRect.Left, s.SourceRect.Width()),
+            SourceSteps(s.DestRect.Top, s.DestRect.Height(), s.Clip.Top, s.Clip.Bottom,
+                        s.SourceRect.Top, s.SourceRect.Height())};
+}
+
 template <typename TWritePixel>
 void ForEachStretchedPixel(TPixelView source, const TStretch& s, TWritePixel writePixel) {
-    const std::vector<int> columns =
-        SourceSteps(s.DestRect.Left, s.DestRect.Width(), s.Clip.Left, s.Clip.Right,
-                    s.SourceRect.Left, s.SourceRect.Width());
-    const std::vector<int> rows =
-        SourceSteps(s.DestRect.Top, s.DestRect.Height(), s.Clip.Top, s.Clip.Bottom,
-                    s.SourceRect.Top, s.SourceRect.Height());
+    const auto [columns, rows] = StretchSteps(s);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c)
             writePixel(s.Clip.Left + static_cast<int>(c), s.Clip.Top + static_cast<int>(r),
@@ -149,12 +158,7 @@ TRect StretchToXrgb(TPixelView dest, TPixelView source, const TXrgbConverter& to
                     const TStretch& s, const TUnshownRows* unshown) {
     if (s.DestRect.Width() == s.SourceRect.Width() && s.DestRect.Height() == s.SourceRect.Height())
         return CopyToXrgb(dest, source, toXrgb, s, unshown);
-    const std::vector<int> columns =
-        SourceSteps(s.DestRect.Left, s.DestRect.Width(), s.Clip.Left, s.Clip.Right,
-                    s.SourceRect.Left, s.SourceRect.Width());
-    const std::vector<int> rows =
-        SourceSteps(s.DestRect.Top, s.DestRect.Height(), s.Clip.Top, s.Clip.Bottom,
-                    s.SourceRect.Top, s.SourceRect.Height());
+    const auto [columns, rows] = StretchSteps(s);
     TRect written;
     WithPixelBytes(source.BytesPerPixel, [&](auto bytes) {
         for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -65,7 +65,9 @@ TStretchSteps StretchSteps(const TStretch& s) {
 
 template <typename TWritePixel>
 void ForEachStretchedPixel(TPixelView source, const TStretch& s, TWritePixel writePixel) {
-    const auto [columns, rows] = StretchSteps(s);
+    const TStretchSteps steps = StretchSteps(s);
+    const std::vector<int>& columns = steps.Columns;
+    const std::vector<int>& rows = steps.Rows;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c)
             writePixel(s.Clip.Left + static_cast<int>(c), s.Clip.Top + static_cast<int>(r),
@@ -158,7 +160,9 @@ TRect StretchToXrgb(TPixelView dest, TPixelView source, const TXrgbConverter& to
                     const TStretch& s, const TUnshownRows* unshown) {
     if (s.DestRect.Width() == s.SourceRect.Width() && s.DestRect.Height() == s.SourceRect.Height())
         return CopyToXrgb(dest, source, toXrgb, s, unshown);
-    const auto [columns, rows] = StretchSteps(s);
+    const TStretchSteps steps = StretchSteps(s);
+    const std::vector<int>& columns = steps.Columns;
+    const std::vector<int>& rows = steps.Rows;
     TRect written;
     WithPixelBytes(source.BytesPerPixel, [&](auto bytes) {
         for (std::size_t r = 0; r < rows.size(); ++r) {

@@ -43,6 +43,7 @@ void TGame::NewGame() {
     TurnLength = 0;
     std::swap(HumanSide, ComputerSide);
     AutoPlay = false;
+    UnattendedPositions.Clear();
     Board = {};
     PieceBoard = {};
     int computerCount = 0;

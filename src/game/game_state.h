@@ -66,8 +66,8 @@ struct TGame {
     TGameResult GameResult = ResultNone;
     bool StatusDirty = false;
     bool AutoPlay = false;
-    // Positions met since the player last handed their moves over.
-    TPositionHistory AutoPlayPositions;
+    // Positions met since the turn was last the player's.
+    TPositionHistory UnattendedPositions;
 
     // The play in progress.
     int HoverX = 0; // cell under the pointer, 0 when off the board

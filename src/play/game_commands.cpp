@@ -35,6 +35,5 @@ void TPlayController::CmpGameMenuClick() {
         return;
     ClearSelection();
     Game.AutoPlay = true;
-    Game.AutoPlayPositions.Clear();
     ComputerMoveForHuman();
 }

@@ -47,8 +47,10 @@ private:
     void TurnTowards(const TMovePath& path);
     void BookComputerChoice(TCellList& moverPieces, int pieceIndex, int moverSide);
     void EvaluateResult(bool computerHome, bool humanHome, bool closed);
-    void EndAutoPlayOnRepetition();
-    void ChooseNextTurn(bool computerHome, bool humanHome);
+    bool PositionRepeated(bool computerHome);
+    bool ComputerPlaysOn(bool computerHome) const;
+    void GiveTurnToPlayer();
+    void ChooseNextTurn(bool computerHome, bool humanHome, bool repeated);
     bool FinalResult() const;
     bool CanCommand() const;
 

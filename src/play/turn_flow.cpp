@@ -32,7 +32,7 @@ void TPlayController::StartChosenMove(TCellList& moverPieces, const TCellList& o
                     Clock)) {
         // A side that cannot move passes, and the turn comes back to the
         // player, so the game never stops accepting clicks and commands.
-        Game.GamePhase = PhaseWaitingForHuman;
+        GiveTurnToPlayer();
         ShowIdleCursor();
         Host.PresentFrame();
         return;
@@ -90,8 +90,8 @@ void TPlayController::FinishMove() {
                         (Game.HumanSide == 2 && Game.GamePhase == PhaseHumanMoving) ||
                         Game.GameResult > ResultNone;
     EvaluateResult(computerHome, humanHome, closed); // steps 1 to 4
-    EndAutoPlayOnRepetition();
-    ChooseNextTurn(computerHome, humanHome); // step 5
+    const bool repeated = PositionRepeated(computerHome);
+    ChooseNextTurn(computerHome, humanHome, repeated); // step 5
     // 6. Back with the player: the cursor of the cell under the pointer.
     if (Game.GamePhase == PhaseWaitingForHuman)
         ShowIdleCursor();
@@ -157,21 +157,41 @@ void TPlayController::EvaluateResult(bool computerHome, bool humanHome, bool clo
         result = GameOver(result);
 }
 
-// Played by the computer, two sides can block each other's homes so that
-// neither ever fills, and the game would run on for good, taking no command
-// but "Сдаюсь". A position met a third time gives the player their moves back
-// with the board as it stands; the computer still answers a move made for
-// them. Games that get on meet no position three times (docs/architecture.md
-// has the figures).
-void TPlayController::EndAutoPlayOnRepetition() {
-    if (Game.AutoPlay && Game.AutoPlayPositions.Record(Game.PieceBoard, Game.GamePhase) >= 3)
-        Game.AutoPlay = false;
+// Played without the player, a game can run on for good, taking no command
+// but "Сдаюсь": by "Доиграть за меня" two sides can block each other's homes
+// so that neither ever fills, and the computer moving alone after a side has
+// finished (a piece taken out of its full home by "Пропустить ход") can step
+// back and forth without filling its home again. A position met a third time
+// since the turn was last the player's ends that: `AutoPlay` is cleared and
+// the computer stops moving alone, so the turn comes back to the player with
+// the board as it stands; the computer still answers a move made for them.
+// Games that get on meet no position three times (docs/architecture.md has
+// the figures).
+bool TPlayController::PositionRepeated(bool computerHome) {
+    const bool computerAlone =
+        Game.GamePhase == PhaseComputerMoving && ComputerPlaysOn(computerHome);
+    if (!Game.AutoPlay && !computerAlone)
+        return false;
+    if (Game.UnattendedPositions.Record(Game.PieceBoard, Game.GamePhase) < 3)
+        return false;
+    Game.AutoPlay = false;
+    return true;
+}
+
+// Once a side has finished, the computer moves again while its home is not
+// full.
+bool TPlayController::ComputerPlaysOn(bool computerHome) const {
+    return Game.GameResult > ResultNone && !FinalResult() && !computerHome;
+}
+
+void TPlayController::GiveTurnToPlayer() {
+    Game.GamePhase = PhaseWaitingForHuman;
+    Game.UnattendedPositions.Clear();
 }
 
 // 5. The next turn.
-void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome) {
+void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome, bool repeated) {
     const TGameResult result = Game.GameResult;
-    const bool final = FinalResult();
     if (Game.GamePhase == PhaseHumanMoving) {
         // After the player's side moved: the computer answers, and after the
         // player's win plays on until its own home is full; after the
@@ -184,17 +204,17 @@ void TPlayController::ChooseNextTurn(bool computerHome, bool humanHome) {
                  (result == ResultLost || result == ResultComputerFinishedFirst))
             ComputerMoveForHuman();
         else
-            Game.GamePhase = PhaseWaitingForHuman;
+            GiveTurnToPlayer();
     } else {
-        // After the computer moved: once a side has finished, the computer
-        // moves again while its home is not full; else finish-for-me plays
-        // for the player; else the player moves.
-        if (result > ResultNone && !final && !computerHome)
+        // After the computer moved: it plays on alone, unless it is going
+        // round in circles; else finish-for-me plays for the player; else
+        // the player moves.
+        if (ComputerPlaysOn(computerHome) && !repeated)
             ComputerMove();
-        else if (Game.AutoPlay && !final && !humanHome)
+        else if (Game.AutoPlay && !FinalResult() && !humanHome)
             ComputerMoveForHuman();
         else
-            Game.GamePhase = PhaseWaitingForHuman;
+            GiveTurnToPlayer();
     }
 }
 

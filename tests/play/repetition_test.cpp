@@ -10,8 +10,12 @@ struct TMoveEnd {
     TGamePhase Mover;
 };
 
+// Move ends played without the player: by finish-for-me, or by the
+// computer alone after the computer has won.
 struct TRepetitionCase {
     const char* Name;
+    bool AutoPlay;
+    TGameResult Result;
     std::vector<TMoveEnd> Ends;
     std::vector<TGamePhase> NextPhases; // after each end
 };
@@ -20,16 +24,18 @@ void PrintTo(const TRepetitionCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class AutoPlayRepetition : public TPlayTest, public testing::WithParamInterface<TRepetitionCase> {};
+class UnattendedRepetition : public TPlayTest,
+                             public testing::WithParamInterface<TRepetitionCase> {};
 
 constexpr TGamePhase H = PhaseHumanMoving;
 constexpr TGamePhase C = PhaseComputerMoving;
 constexpr TGamePhase W = PhaseWaitingForHuman;
 
-TEST_P(AutoPlayRepetition, APositionMetAThirdTimeHandsTheTurnBack) {
+TEST_P(UnattendedRepetition, APositionMetAThirdTimeHandsTheTurnBack) {
     const TRepetitionCase& c = GetParam();
     NewGameWith(1, 1, 1);
-    Game.AutoPlay = true;
+    Game.AutoPlay = c.AutoPlay;
+    Game.GameResult = c.Result;
     std::vector<TGamePhase> phases;
     for (const TMoveEnd& end : c.Ends) {
         Place({end.Human}, {end.Computer});
@@ -38,7 +44,7 @@ TEST_P(AutoPlayRepetition, APositionMetAThirdTimeHandsTheTurnBack) {
         phases.push_back(Game.GamePhase);
     }
     EXPECT_EQ(phases, c.NextPhases);
-    EXPECT_EQ(Game.AutoPlay, c.NextPhases.back() != W);
+    EXPECT_EQ(Game.AutoPlay, c.AutoPlay && c.NextPhases.back() != W);
 }
 
 const TMoveEnd A{{1, 3}, {8, 6}, C};
@@ -46,18 +52,29 @@ const TMoveEnd B{{1, 4}, {8, 6}, C};
 const TMoveEnd AHumanMoved{{1, 3}, {8, 6}, H};
 
 INSTANTIATE_TEST_SUITE_P(
-    Positions, AutoPlayRepetition,
-    testing::Values(TRepetitionCase{"twice is not enough", {A, A}, {H, H}},
-                    TRepetitionCase{"the third time", {A, A, A}, {H, H, W}},
-                    TRepetitionCase{"others between", {A, B, A, B, A}, {H, H, H, H, W}},
-                    TRepetitionCase{"the same cells with the other side to move",
-                                    {A, AHumanMoved, A, AHumanMoved, A},
-                                    {H, C, H, C, W}}));
+    Positions, UnattendedRepetition,
+    testing::Values(
+        TRepetitionCase{"twice is not enough", true, ResultNone, {A, A}, {H, H}},
+        TRepetitionCase{"the third time", true, ResultNone, {A, A, A}, {H, H, W}},
+        TRepetitionCase{"others between", true, ResultNone, {A, B, A, B, A}, {H, H, H, H, W}},
+        TRepetitionCase{"the same cells with the other side to move",
+                        true,
+                        ResultNone,
+                        {A, AHumanMoved, A, AHumanMoved, A},
+                        {H, C, H, C, W}},
+        TRepetitionCase{"the computer alone", false, ResultLost, {A, B, A, B, A}, {C, C, C, C, W}},
+        TRepetitionCase{"the computer alone while finishing for the player",
+                        true,
+                        ResultLost,
+                        {A, A, A},
+                        {C, C, W}},
+        // Once the turn is back with the player, nothing played before counts.
+        TRepetitionCase{"with the player in between", false, ResultNone, {A, A, A}, {W, W, W}}));
 
-class AutoPlayHandBack : public TPlayTest {};
+class HandBack : public TPlayTest {};
 
 // Handing the moves over again starts counting afresh.
-TEST_F(AutoPlayHandBack, FinishForMeAgainCountsAfresh) {
+TEST_F(HandBack, FinishForMeAgainCountsAfresh) {
     NewGameWith(1, 1, 1);
     Game.AutoPlay = true;
     for (int end = 0; end < 3; ++end) {
@@ -77,7 +94,7 @@ TEST_F(AutoPlayHandBack, FinishForMeAgainCountsAfresh) {
 // A game in which the two sides, played by the computer, block each other's
 // homes for good: the turn comes back with the board as it stands, and the
 // commands work again.
-TEST_F(AutoPlayHandBack, ABlockedGameGivesThePlayerTheirMovesBack) {
+TEST_F(HandBack, ABlockedGameGivesThePlayerTheirMovesBack) {
     Game.Random.Seed = 4;
     Game.Settings.Level = 1;
     NewGameWith(3, 4, 1);
@@ -96,6 +113,24 @@ TEST_F(AutoPlayHandBack, ABlockedGameGivesThePlayerTheirMovesBack) {
     EXPECT_EQ(Game.MoveNumber, 1) << "a new game";
     EXPECT_EQ(Game.HumanSide, 2);
     EXPECT_EQ(Game.GamePhase, PhaseComputerMoving);
+}
+
+// The computer has won, and "Пропустить ход" has sent one of its pieces out
+// of its home: moving alone, it steps (7, 7) to (7, 8) and back for good
+// while the piece on (5, 7) never comes home. The turn comes back with the
+// board as it stands, and skipping again lets it try afresh.
+TEST_F(HandBack, TheComputerGoingRoundAloneGivesThePlayerTheTurn) {
+    Game.Settings.Level = 1;
+    NewGameWith(2, 2, 2);
+    Place({{4, 5}, {7, 5}, {5, 6}, {5, 8}}, {{5, 7}, {7, 7}, {8, 7}, {8, 8}});
+    Game.GameResult = ResultLost;
+    Game.ExtraMoves = 1;
+    for (int skip = 1; skip <= 2; ++skip) {
+        Play.SkipMenuClick();
+        EXPECT_EQ(RunUntilIdle(), 5) << "skip " << skip;
+        EXPECT_EQ(Game.GameResult, ResultLost);
+        EXPECT_EQ(Game.Board(5, 7).Owner, Game.ComputerSide);
+    }
 }
 
 } // namespace

@@ -37,14 +37,15 @@ bool WaitingForHuman(const TGame& game) {
     return game.GamePhase == PhaseWaitingForHuman && game.StepsLeft == 0;
 }
 
-bool ComputerAloneAfterWin(const TGame& game) {
-    return (game.GameResult == ResultWon || game.GameResult == ResultHumanFinishedFirst) &&
-           game.GamePhase == PhaseComputerMoving;
+// Once a side has finished, the computer moves without the player between
+// its moves: after the player's win, or when made to move after its own.
+bool ComputerAlone(const TGame& game) {
+    return game.GameResult > ResultNone && game.GamePhase == PhaseComputerMoving;
 }
 
 // A game driven tick by tick as the frame timer drives it, on a clock that
 // runs 40 ms a tick. Counts the moves, and how often a position recurs
-// while the computer moves alone after the player's win.
+// while the computer moves alone.
 class TTickedGame {
 public:
     explicit TTickedGame(std::uint32_t clockSeed)
@@ -73,7 +74,7 @@ private:
     // so a recurring board here is a recurring position one move later.
     void CountMove() {
         ++Moves;
-        if (!ComputerAloneAfterWin(Game))
+        if (!ComputerAlone(Game))
             return;
         ++LoneMoves;
         LoneRepeats = std::max(LoneRepeats, ++LonePositions[Game.PieceBoard.Cells]);
@@ -91,24 +92,39 @@ void PlacePiece(TGame& game, TCellList& pieces, int index, int x, int y, int sid
     cell.Pose = RestingPose;
 }
 
-// The player's pieces on their whole home; the computer's on distinct cells
-// drawn outside it.
-void PlaceAfterPlayersWin(TGame& game) {
-    for (TBoardCell& cell : game.Board.Cells)
-        cell = {.TileKind = cell.TileKind, .HomeBorder = cell.HomeBorder, .Dirty = true};
-    game.PieceBoard = {};
+struct TSide {
+    TCellList& Pieces;
+    const TCellList& Targets;
+    int Value;
+};
+
+// The winner's pieces on its whole home; the loser's on distinct cells drawn
+// outside it, never all of them at home.
+void PlaceAfterWin(TGame& game, const TSide& winner, const TSide& loser) {
     const int count = game.PieceCount();
-    for (int i = 1; i <= count; ++i)
-        PlacePiece(game, game.HumanPieces, i, game.HumanTargets[i].X, game.HumanTargets[i].Y,
-                   game.HumanSide);
-    for (int i = 1; i <= count;) {
-        const int x = 1 + game.Random.PseudoRandom(BoardSize);
-        const int y = 1 + game.Random.PseudoRandom(BoardSize);
-        if (game.PieceBoard(x, y) == 0)
-            PlacePiece(game, game.ComputerPieces, i++, x, y, game.ComputerSide);
-    }
-    game.GameResult = ResultWon;
+    do {
+        for (TBoardCell& cell : game.Board.Cells)
+            cell = {.TileKind = cell.TileKind, .HomeBorder = cell.HomeBorder, .Dirty = true};
+        game.PieceBoard = {};
+        for (int i = 1; i <= count; ++i)
+            PlacePiece(game, winner.Pieces, i, winner.Targets[i].X, winner.Targets[i].Y,
+                       winner.Value);
+        for (int i = 1; i <= count;) {
+            const int x = 1 + game.Random.PseudoRandom(BoardSize);
+            const int y = 1 + game.Random.PseudoRandom(BoardSize);
+            if (game.PieceBoard(x, y) == 0)
+                PlacePiece(game, loser.Pieces, i++, x, y, loser.Value);
+        }
+    } while (HomeFilled(loser.Pieces, loser.Targets, count));
     game.ExtraMoves = 1;
+}
+
+TTickedGame& StartLonePlay(TTickedGame& run, const TLonePlayCase& setup) {
+    TGame& game = run.Game;
+    game.Settings = {setup.HomeWidth, setup.HomeHeight, setup.Level};
+    game.Random.Seed = setup.Seed;
+    game.NewGame();
+    return run;
 }
 
 } // namespace
@@ -139,14 +155,24 @@ TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& setup) {
 
 TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup) {
     TTickedGame run(setup.Seed);
-    TGame& game = run.Game;
-    game.Settings = {setup.HomeWidth, setup.HomeHeight, setup.Level};
-    game.Random.Seed = setup.Seed;
-    game.NewGame();
-    do
-        PlaceAfterPlayersWin(game);
-    while (HomeFilled(game.ComputerPieces, game.ComputerTargets, game.PieceCount()));
+    TGame& game = StartLonePlay(run, setup).Game;
+    PlaceAfterWin(game, {game.HumanPieces, game.HumanTargets, game.HumanSide},
+                  {game.ComputerPieces, game.ComputerTargets, game.ComputerSide});
+    game.GameResult = ResultWon;
     run.Play.ComputerMove();
     run.TickUntilTheTurnComesBack(setup.MaxMoves);
-    return {game.GameResult == ResultWonGameOver, run.Moves, run.LoneRepeats};
+    const bool finished = game.GameResult == ResultWonGameOver;
+    return {finished, !finished && WaitingForHuman(game), run.Moves, run.LoneRepeats};
+}
+
+TLonePlayOutcome PlaySkipAfterComputersWin(const TLonePlayCase& setup) {
+    TTickedGame run(setup.Seed);
+    TGame& game = StartLonePlay(run, setup).Game;
+    PlaceAfterWin(game, {game.ComputerPieces, game.ComputerTargets, game.ComputerSide},
+                  {game.HumanPieces, game.HumanTargets, game.HumanSide});
+    game.GameResult = ResultLost;
+    run.Play.SkipMenuClick();
+    run.TickUntilTheTurnComesBack(setup.MaxMoves);
+    const bool finished = HomeFilled(game.ComputerPieces, game.ComputerTargets, game.PieceCount());
+    return {finished, !finished && WaitingForHuman(game), run.Moves, run.LoneRepeats};
 }

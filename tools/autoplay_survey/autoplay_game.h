@@ -18,7 +18,7 @@ struct TAutoPlayOutcome {
     bool HandedBack = false; // the turn came back before the game was over
     bool Endless = false;    // still running after MaxMoves moves
     int Moves = 0;           // moves of both sides
-    int LoneMoves = 0;       // moves the computer made alone after the player had won
+    int LoneMoves = 0;       // moves the computer made alone once a side had finished
     int LoneRepeats = 0;     // most times one position recurred among those moves
 };
 
@@ -26,9 +26,9 @@ struct TAutoPlayOutcome {
 // 40 ms a tick from the seeded time of day.
 TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& setup);
 
-// The computer moving alone after the player has won, from a position drawn
-// at random: the player's pieces fill their home, the computer's stand on
-// cells outside it, not all at home.
+// The computer moving alone once a side has finished, from a position drawn
+// at random: the winner's pieces fill its home, the loser's stand anywhere
+// else, not all at home.
 struct TLonePlayCase {
     int HomeWidth = 4;
     int HomeHeight = 2;
@@ -38,9 +38,14 @@ struct TLonePlayCase {
 };
 
 struct TLonePlayOutcome {
-    bool Finished = false; // the computer filled its home: result 5
+    bool Finished = false;   // the computer's home is full (again)
+    bool HandedBack = false; // the turn came back before that
     int Moves = 0;
     int Repeats = 0; // most times one position recurred
 };
 
+// After the player's win: the computer plays on until its home is full.
 TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup);
+// After the computer's win: "Пропустить ход" makes it move a piece out of
+// its full home, and it moves alone until the home is full again.
+TLonePlayOutcome PlaySkipAfterComputersWin(const TLonePlayCase& setup);

@@ -1,8 +1,9 @@
 // tumbiki-autoplay-survey [SEEDS] [MAX_MOVES]: plays "Доиграть за меня" from
 // the first move at every home size and level, SEEDS clock seeds each (32 by
 // default; even seeds give the player the first move, odd ones the computer),
-// and lets the computer move alone after the player's win from SEEDS random
-// positions each. Prints how the games end as Markdown tables.
+// and lets the computer move alone from SEEDS random positions each: after
+// the player's win, and made to move by "Пропустить ход" after its own.
+// Prints how the games end as Markdown tables.
 #include "autoplay_game.h"
 
 #include <algorithm>
@@ -70,26 +71,31 @@ std::string Describe(int width, int height, int level, int seed, const TAutoPlay
            std::to_string(outcome.Result) + ", " + std::to_string(outcome.Moves) + "\n";
 }
 
-void PrintLonePlay(int seeds, int maxMoves) {
-    std::printf("\n| level | positions | home filled | longest, moves | most repeats |\n");
-    std::printf("|---|---|---|---|---|\n");
+void PrintLonePlay(const char* title, TLonePlayOutcome (*play)(const TLonePlayCase&), int seeds,
+                   int maxMoves) {
+    std::printf("\n%s\n\n| level | positions | home filled | turn handed back | longest, moves | "
+                "most repeats |\n",
+                title);
+    std::printf("|---|---|---|---|---|---|\n");
     for (int level = 1; level <= 3; ++level) {
         int positions = 0;
         int finished = 0;
+        int handedBack = 0;
         int longest = 0;
         int repeats = 0;
         for (int width = 1; width <= 4; ++width)
             for (int height = 1; height <= 4; ++height)
                 for (int seed = 0; seed < seeds; ++seed) {
-                    const TLonePlayOutcome outcome = PlayComputerAlone(
-                        {width, height, level, static_cast<std::uint32_t>(seed), maxMoves});
+                    const TLonePlayOutcome outcome =
+                        play({width, height, level, static_cast<std::uint32_t>(seed), maxMoves});
                     ++positions;
                     finished += outcome.Finished ? 1 : 0;
+                    handedBack += outcome.HandedBack ? 1 : 0;
                     longest = std::max(longest, outcome.Moves);
                     repeats = std::max(repeats, outcome.Repeats);
                 }
-        std::printf("| %s | %d | %d | %d | %d |\n", LevelNames[level], positions, finished, longest,
-                    repeats);
+        std::printf("| %s | %d | %d | %d | %d | %d |\n", LevelNames[level], positions, finished,
+                    handedBack, longest, repeats);
     }
 }
 
@@ -135,6 +141,8 @@ int main(int argc, char** argv) {
     PrintRow("all", total);
     std::printf("\nNot played to the end (home, level, seed: result, moves):\n%s",
                 unfinished.c_str());
-    PrintLonePlay(seeds, maxMoves);
+    PrintLonePlay("The computer alone after the player's win:", PlayComputerAlone, seeds, maxMoves);
+    PrintLonePlay("\"Пропустить ход\" after the computer's win:", PlaySkipAfterComputersWin, seeds,
+                  maxMoves);
     return 0;
 }

@@ -101,16 +101,23 @@ private:
                 Result.Broken = "after " + when + ": " + broken;
     }
 
-    // Finishing the game for the player; a game the computer keeps handing
-    // back, both sides blocking each other, is given up.
+    // Finishing the game for the player, or, with the player's home full
+    // and the computer's not (a piece it was made to move out of it), letting
+    // the computer bring it home. A game the computer keeps handing back,
+    // both sides blocking each other or the computer going round alone, is
+    // given up.
     void HandToTheComputer() {
-        if (HandedToComputer && !Game.AutoPlay)
+        if (Handover == THandover::Skip || (Handover == THandover::FinishForMe && !Game.AutoPlay))
             ++Result.TurnsHandedBack;
-        HandedToComputer = true;
-        if (Result.TurnsHandedBack >= HandBacksBeforeSurrender)
+        if (Result.TurnsHandedBack >= HandBacksBeforeSurrender) {
             Command([this] { Play.GameOverMenuClick(); });
-        else
+        } else if (HomeFilled(Game.HumanPieces, Game.HumanTargets, Game.PieceCount())) {
+            Handover = THandover::Skip;
+            Command([this] { Play.SkipMenuClick(); });
+        } else {
+            Handover = THandover::FinishForMe;
             Command([this] { Play.CmpGameMenuClick(); });
+        }
     }
 
     void ActAtRandom() {
@@ -165,7 +172,8 @@ private:
     TGame Game;
     TQuietHost Host;
     TPlayController Play;
-    bool HandedToComputer = false;
+    enum class THandover { None, FinishForMe, Skip };
+    THandover Handover = THandover::None;
 };
 
 } // namespace

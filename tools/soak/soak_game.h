@@ -24,8 +24,8 @@ struct TSoakResult {
     std::int64_t Ticks = 0;
     // The game's final result, or 0 when the player started a new game first.
     std::int32_t GameResult = 0;
-    // Times the computer, finishing the game, handed the turn back on a
-    // position met a third time.
+    // Times the computer, finishing the game or bringing its pieces home,
+    // handed the turn back on a position met a third time.
     int TurnsHandedBack = 0;
     // Processor time of the longest tick and of the longest click or menu
     // command.

@@ -3,6 +3,7 @@
 #include "window_placement.h"
 
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QString>
 
 namespace {
@@ -19,6 +20,20 @@ QString ShownText(const char* text) {
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;
 }
+
+// A box of no window stands in the middle of the screen. It is placed as it
+// is shown, once it has taken its final size and before it is on screen.
+class TMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!parentWidget() && !event->spontaneous())
+            CenterOnScreen(this);
+    }
+};
 
 } // namespace
 
@@ -40,17 +55,12 @@ int MessageBoxA(QWidget* owner, const char* text, const char* caption, std::uint
         ActiveCapture->Boxes.push_back({owner, text ? text : "", caption ? caption : "", type});
         return IDOK;
     }
-    QMessageBox box(icon == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon,
+    TMessageBox box(icon == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf8(caption ? caption : ""), ShownText(text), QMessageBox::Ok,
                     owner);
     // Shown as written: Qt would take a first line that looks like markup for
     // rich text and drop the line breaks.
     box.setTextFormat(Qt::PlainText);
-    // A box of no window stands in the middle of the screen.
-    if (!owner) {
-        box.adjustSize();
-        CenterOnScreen(&box);
-    }
     box.exec();
     return IDOK;
 }

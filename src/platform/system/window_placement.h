@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 class QWidget;
 
-// Centres a top-level window on its screen, frame and all when the frame is
-// known. The window manager frames a window only as it shows it, so a window
-// not yet shown is centred by its own size.
+// Where the client area of a window stands when the window, framed with the
+// given margins, is centred on the screen area (rounded towards the top left).
+QPoint CentredClientTopLeft(const QRect& screen, QSize client, const QMargins& frame);
+
+// Centres a top-level window on its screen, frame and all. The window manager
+// frames a window only as it shows it; a window not shown yet is centred with
+// the frame the window manager says it will get (ExpectedFrameMargins), and
+// by its own size where it cannot say.
 void CenterOnScreen(QWidget* window);

@@ -24,15 +24,29 @@ void Store(std::uint8_t* pixel, std::uint32_t value) {
 
 #if defined(__SSE2__)
 
+// Converts a row Step pixels at a time. The pixels that fill no whole step
+// are converted by the step that ends with the row, again over pixels
+// already done: each pixel's value follows from its own source pixel alone,
+// and a row never converts onto itself. Returns the pixels done, none for a
+// row shorter than a step.
+template <int Step, int SourceBytes, typename TConvertStep>
+int InSteps(std::uint8_t* dest, const std::uint8_t* source, int count, TConvertStep convertStep) {
+    if (count < Step)
+        return 0;
+    for (int done = 0; done + Step <= count; done += Step)
+        convertStep(dest + 4 * done, source + SourceBytes * done);
+    if (count % Step != 0)
+        convertStep(dest + 4 * (count - Step), source + SourceBytes * (count - Step));
+    return count;
+}
+
 // The unused byte becomes 0xFF; the colour bytes stay.
 int OpaqueXrgbRows(std::uint8_t* dest, const std::uint8_t* source, int count) {
     const __m128i unused = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    int done = 0;
-    for (; done + 4 <= count; done += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * done));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + 4 * done), _mm_or_si128(pixels, unused));
-    }
-    return done;
+    return InSteps<4, 4>(dest, source, count, [unused](std::uint8_t* to, const std::uint8_t* from) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(pixels, unused));
+    });
 }
 
 // Five or six bits widened to eight by repeating their top bits below them.
@@ -51,20 +65,18 @@ int Widen16Rows(std::uint8_t* dest, const std::uint8_t* source, int count) {
     const __m128i five = _mm_set1_epi16(0x1F);
     const __m128i greenMask = _mm_set1_epi16(RedShift == 11 ? 0x3F : 0x1F);
     const __m128i unused = _mm_set1_epi16(static_cast<short>(0xFF00));
-    int done = 0;
-    for (; done + 8 <= count; done += 8) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 2 * done));
+    return InSteps<8, 2>(dest, source, count, [=](std::uint8_t* to, const std::uint8_t* from) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
         const __m128i red = Widen5(_mm_and_si128(_mm_srli_epi16(pixels, RedShift), five));
         const __m128i greenField = _mm_and_si128(_mm_srli_epi16(pixels, 5), greenMask);
         const __m128i green = RedShift == 11 ? Widen6(greenField) : Widen5(greenField);
         const __m128i blue = Widen5(_mm_and_si128(pixels, five));
         const __m128i greenBlue = _mm_or_si128(_mm_slli_epi16(green, 8), blue);
         const __m128i unusedRed = _mm_or_si128(unused, red);
-        auto* to = reinterpret_cast<__m128i*>(dest + 4 * done);
-        _mm_storeu_si128(to, _mm_unpacklo_epi16(greenBlue, unusedRed));
-        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(greenBlue, unusedRed));
-    }
-    return done;
+        auto* out = reinterpret_cast<__m128i*>(to);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(greenBlue, unusedRed));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(greenBlue, unusedRed));
+    });
 }
 
 #else

@@ -198,9 +198,9 @@ void TAlphaRows::Blend(const std::uint8_t* source, std::uint8_t* dest, int count
 // are clear or opaque: a vector may reach into them. Opaque pixels blended so
 // get what their own copy writes again.
 template <typename TBlendRun>
-void TAlphaRows::WalkRuns(const TAlphaRun* run, const TAlphaRun* end, const std::uint8_t* source,
-                          const std::uint8_t* opaque, int left, int right, std::uint8_t* dest,
-                          TBlendRun blendRun) const {
+void TAlphaRows::WalkRow(const TAlphaRun* run, const TAlphaRun* end, const std::uint8_t* source,
+                         const std::uint8_t* opaque, int left, int right, std::uint8_t* dest,
+                         TBlendRun blendRun) const {
     int start = 0;
     for (; run != end && run->End <= left; ++run)
         start = run->End;
@@ -227,32 +227,42 @@ void TAlphaRows::WalkRuns(const TAlphaRun* run, const TAlphaRun* end, const std:
     }
 }
 
-void TAlphaRows::BlendRuns(const TAlphaRun* first, const TAlphaRun* end, const std::uint8_t* source,
-                           const std::uint8_t* opaque, int left, int right,
-                           std::uint8_t* dest) const {
+// The layout is settled once for all the rows.
+template <typename TBlendRun>
+void TAlphaRows::WalkRuns(const TRunRows& rows, int left, int right, std::uint8_t* dest,
+                          std::ptrdiff_t pitch, TBlendRun blendRun) const {
+    for (int r = 0; r < rows.Count; ++r, dest += pitch)
+        WalkRow(rows.Runs + rows.RunStarts[r], rows.Runs + rows.RunStarts[r + 1],
+                rows.Words + r * rows.WordPitch,
+                rows.Opaque ? rows.Opaque + r * rows.OpaquePitch : nullptr, left, right, dest,
+                blendRun);
+}
+
+void TAlphaRows::BlendRuns(const TRunRows& rows, int left, int right, std::uint8_t* dest,
+                           std::ptrdiff_t pitch) const {
     switch (Layout) {
     case TLayout::Xrgb8888:
-        WalkRuns(first, end, source, opaque, left, right, dest,
+        WalkRuns(rows, left, right, dest, pitch,
                  [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
                      Blend32From(Blend32Vectors(from, to, count, room), from, to, count);
                  });
         return;
     case TLayout::Rgb565:
-        WalkRuns(first, end, source, opaque, left, right, dest,
+        WalkRuns(rows, left, right, dest, pitch,
                  [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
                      Blend16From<BlendPixel565>(Blend16Vectors<11>(from, to, count, room), from, to,
                                                 count);
                  });
         return;
     case TLayout::Rgb555:
-        WalkRuns(first, end, source, opaque, left, right, dest,
+        WalkRuns(rows, left, right, dest, pitch,
                  [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
                      Blend16From<BlendPixel555>(Blend16Vectors<10>(from, to, count, room), from, to,
                                                 count);
                  });
         return;
     default:
-        WalkRuns(first, end, source, opaque, left, right, dest,
+        WalkRuns(rows, left, right, dest, pitch,
                  [this](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
                      Blend(from, to, count, room);
                  });

@@ -12,6 +12,21 @@ struct TAlphaRun {
     TAlphaRunKind Kind;
 };
 
+// Rows of source words cut into runs (covering each row from column 0, never
+// two of one kind in a row), as a sheet keeps them: row r's runs are
+// [Runs + RunStarts[r], Runs + RunStarts[r + 1]).
+struct TRunRows {
+    int Count = 0;
+    const TAlphaRun* Runs = nullptr;
+    const std::size_t* RunStarts = nullptr;
+    const std::uint8_t* Words = nullptr; // the first row's words
+    std::ptrdiff_t WordPitch = 0;
+    // The rows' pixels in the destination format, valid where the words are
+    // opaque; nullptr when there are none.
+    const std::uint8_t* Opaque = nullptr;
+    std::ptrdiff_t OpaquePitch = 0;
+};
+
 // The blend of BlendPremultiplied for one row of pixels at a time, a vector
 // of pixels at once where the processor has vectors (baseline x86-64 does),
 // with exactly the results of the scalar rules for any source words.
@@ -32,18 +47,20 @@ public:
         Blend(source, dest, count, count);
     }
 
-    // The columns [left, right) of a row cut into runs (first to end,
-    // covering the row from column 0, never two of one kind in a row): clear
-    // runs skipped, opaque ones copied from opaque (the row's pixels in the
-    // destination format, valid where opaque) when given, the rest blended.
-    void BlendRuns(const TAlphaRun* first, const TAlphaRun* end, const std::uint8_t* source,
-                   const std::uint8_t* opaque, int left, int right, std::uint8_t* dest) const;
+    // The columns [left, right) of each row onto the destination's rows, a
+    // pitch apart: clear runs skipped, opaque ones copied from the opaque
+    // pixels when given, the rest blended.
+    void BlendRuns(const TRunRows& rows, int left, int right, std::uint8_t* dest,
+                   std::ptrdiff_t pitch) const;
 
 private:
     template <typename TBlendRun>
-    void WalkRuns(const TAlphaRun* run, const TAlphaRun* end, const std::uint8_t* source,
-                  const std::uint8_t* opaque, int left, int right, std::uint8_t* dest,
-                  TBlendRun blendRun) const;
+    void WalkRuns(const TRunRows& rows, int left, int right, std::uint8_t* dest,
+                  std::ptrdiff_t pitch, TBlendRun blendRun) const;
+    template <typename TBlendRun>
+    void WalkRow(const TAlphaRun* run, const TAlphaRun* end, const std::uint8_t* source,
+                 const std::uint8_t* opaque, int left, int right, std::uint8_t* dest,
+                 TBlendRun blendRun) const;
 
     // 16-bit formats other than 5-6-5 and 5-5-5 take the scalar rules whole.
     enum class TLayout { Unsupported, Xrgb8888, Rgb888, Rgb565, Rgb555, OtherMasks };

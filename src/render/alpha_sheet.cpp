@@ -87,3 +87,16 @@ void TAlphaSheet::PrepareFor(const TDDPixelFormat& format) {
 const std::uint8_t* TAlphaSheet::OpaqueRows(const TDDPixelFormat& format) const {
     return Prepared && PreparedFormat == format ? OpaquePixels.data() : nullptr;
 }
+
+TRunRows TAlphaSheet::RunRows(int top, int bottom, const TDDPixelFormat& format) const {
+    const std::ptrdiff_t opaquePitch =
+        std::ptrdiff_t(SheetWidth) * TAlphaRows(format).BytesPerPixel();
+    const std::uint8_t* opaque = OpaqueRows(format);
+    return {bottom - top,
+            Runs.data(),
+            RowRuns.data() + top,
+            Row(top),
+            std::ptrdiff_t(4) * SheetWidth,
+            opaque ? opaque + top * opaquePitch : nullptr,
+            opaquePitch};
+}

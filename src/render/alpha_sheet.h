@@ -27,9 +27,9 @@ public:
     int Width() const { return SheetWidth; }
     int Height() const { return SheetHeight; }
     const std::uint8_t* Row(int y) const { return Bits + std::ptrdiff_t(y) * 4 * SheetWidth; }
-    // The runs of row y, left to right, together covering the row.
-    const TRun* RunsBegin(int y) const { return Runs.data() + RowRuns[std::size_t(y)]; }
-    const TRun* RunsEnd(int y) const { return Runs.data() + RowRuns[std::size_t(y) + 1]; }
+    // The rows [top, bottom), cut into runs, with their opaque pixels when
+    // the sheet is prepared for format.
+    TRunRows RunRows(int top, int bottom, const TDDPixelFormat& format) const;
 
     // Converts the opaque pixels to format, unless they are already.
     void PrepareFor(const TDDPixelFormat& format);

@@ -62,11 +62,9 @@ THResult TDisplay::BlendLocked(std::int32_t x, std::int32_t y, std::int64_t widt
     if (const THResult result = BackBuffer->Lock(&lockRect, &locked, DDLOCK_WAIT); Failed(result))
         return result;
     const TAlphaRows rows(locked.PixelFormat);
-    if (rows.Supported()) {
-        auto* dest = static_cast<std::uint8_t*>(locked.Surface);
-        for (int row = 0; row < height; ++row, dest += locked.Pitch)
-            blendRows(rows, locked.PixelFormat, row, dest);
-    }
+    if (rows.Supported())
+        blendRows(rows, locked.PixelFormat, static_cast<std::uint8_t*>(locked.Surface),
+                  std::ptrdiff_t{locked.Pitch});
     const THResult unlocked = UnlockSurface(*BackBuffer.Get(), &lockRect);
     return rows.Supported() || Failed(unlocked) ? unlocked : AlphaNotDrawn;
 }
@@ -90,12 +88,13 @@ THResult TDisplay::DrawAlpha(std::int32_t x, std::int32_t y, const TBitmap* bitm
     const TRect rect = wide.Narrow();
     const std::uint8_t* source =
         info.Bits + std::ptrdiff_t{rect.Top} * info.WidthBytes + 4 * rect.Left;
-    return BlendLocked(
-        x, y, width, height,
-        [&](const TAlphaRows& rows, const TDDPixelFormat&, int row, std::uint8_t* dest) {
-            rows.Blend(source + std::ptrdiff_t{row} * info.WidthBytes, dest,
-                       static_cast<int>(width));
-        });
+    return BlendLocked(x, y, width, height,
+                       [&](const TAlphaRows& rows, const TDDPixelFormat&, std::uint8_t* dest,
+                           std::ptrdiff_t pitch) {
+                           for (int row = 0; row < height; ++row, dest += pitch)
+                               rows.Blend(source + std::ptrdiff_t{row} * info.WidthBytes, dest,
+                                          static_cast<int>(width));
+                       });
 }
 
 THResult TDisplay::DrawAlpha(std::int32_t x, std::int32_t y, const TAlphaSheet& sheet,
@@ -110,16 +109,10 @@ THResult TDisplay::DrawAlpha(std::int32_t x, std::int32_t y, const TAlphaSheet& 
     if (!wide.Within(sheet.Width(), sheet.Height()))
         return E_INVALIDARG;
     const TRect rect = wide.Narrow();
-    const std::uint8_t* opaque = nullptr;
-    return BlendLocked(
-        x, y, width, height,
-        [&](const TAlphaRows& rows, const TDDPixelFormat& format, int row, std::uint8_t* dest) {
-            if (row == 0)
-                opaque = sheet.OpaqueRows(format);
-            const int sheetRow = rect.Top + row;
-            const std::ptrdiff_t opaquePitch = std::ptrdiff_t(sheet.Width()) * rows.BytesPerPixel();
-            rows.BlendRuns(sheet.RunsBegin(sheetRow), sheet.RunsEnd(sheetRow), sheet.Row(sheetRow),
-                           opaque ? opaque + sheetRow * opaquePitch : nullptr, rect.Left,
-                           rect.Right, dest);
-        });
+    return BlendLocked(x, y, width, height,
+                       [&](const TAlphaRows& rows, const TDDPixelFormat& format, std::uint8_t* dest,
+                           std::ptrdiff_t pitch) {
+                           rows.BlendRuns(sheet.RunRows(rect.Top, rect.Bottom, format), rect.Left,
+                                          rect.Right, dest, pitch);
+                       });
 }

@@ -99,13 +99,8 @@ std::vector<std::uint8_t> ReferenceBlend(const TBitmap* sheet, const TRect& rect
 // Draws rect of sheet onto dest (rows of pitch bytes) by its runs.
 void BlendByRuns(const TAlphaSheet& sheet, const TRect& rect, std::vector<std::uint8_t>& dest,
                  std::ptrdiff_t pitch, const TDDPixelFormat& format) {
-    const TAlphaRows rows(format);
-    const std::uint8_t* opaque = sheet.OpaqueRows(format);
-    for (int y = rect.Top; y < rect.Bottom; ++y)
-        rows.BlendRuns(sheet.RunsBegin(y), sheet.RunsEnd(y), sheet.Row(y),
-                       opaque ? opaque + std::ptrdiff_t(y) * sheet.Width() * BytesOf(format)
-                              : nullptr,
-                       rect.Left, rect.Right, dest.data() + (y - rect.Top) * pitch);
+    TAlphaRows(format).BlendRuns(sheet.RunRows(rect.Top, rect.Bottom, format), rect.Left,
+                                 rect.Right, dest.data(), pitch);
 }
 
 class TFastBlend : public ::testing::TestWithParam<TFormatCase> {};

@@ -1,5 +1,7 @@
 #include "dialog_style.h"
 
+#include "window_placement.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QFont>
@@ -9,18 +11,22 @@
 
 namespace {
 
-// Moving a hidden dialog to where it stands marks it as placed, so its next
-// showing keeps that place instead of centring it over the owner again.
+// A dialog is centred over its owner, frame over frame, the first time it is
+// shown: Qt's own centring guesses the frame's size. Moving a hidden dialog
+// to where it stands marks it as placed, so its next showing keeps that place
+// instead of centring it again.
 class TPlaceKeeper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide) {
-            auto* dialog = static_cast<QWidget*>(watched);
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && !dialog->testAttribute(Qt::WA_Moved) &&
+            dialog->parentWidget())
+            CenterOver(dialog, dialog->parentWidget()->window());
+        else if (event->type() == QEvent::Hide)
             dialog->move(dialog->pos());
-        }
         return false;
     }
 };

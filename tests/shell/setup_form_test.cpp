@@ -173,7 +173,7 @@ TEST(SetupForm, KeepsItsPlaceBetweenShowings) {
                   form.setAttribute(Qt::WA_Moved, false);
                   form.CancelButton->click();
               });
-    EXPECT_LE((firstCentre - owner.geometry().center()).manhattanLength(), 4);
+    EXPECT_LE((firstCentre - owner.geometry().center()).manhattanLength(), 1);
     QPoint secondCentre;
     WithModal([&] { form.exec(); },
               [&](QWidget*) {

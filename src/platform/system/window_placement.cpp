@@ -16,18 +16,25 @@ QMargins FrameMargins(QWidget* window) {
     return ExpectedFrameMargins(window).value_or(QMargins());
 }
 
-} // namespace
-
-QPoint CentredClientTopLeft(const QRect& screen, QSize client, const QMargins& frame) {
-    const QSize outer = client.grownBy(frame);
-    return {screen.left() + (screen.width() - outer.width()) / 2 + frame.left(),
-            screen.top() + (screen.height() - outer.height()) / 2 + frame.top()};
-}
-
 // The client area is placed, not the frame: a frame Qt does not know yet
 // would be taken as none.
-void CenterOnScreen(QWidget* window) {
+void CenterOn(QWidget* window, const QRect& area) {
     const QSize client = window->size();
-    window->setGeometry(
-        {CentredClientTopLeft(window->screen()->geometry(), client, FrameMargins(window)), client});
+    window->setGeometry({CentredClientTopLeft(area, client, FrameMargins(window)), client});
+}
+
+} // namespace
+
+QPoint CentredClientTopLeft(const QRect& area, QSize client, const QMargins& frame) {
+    const QSize outer = client.grownBy(frame);
+    return {area.left() + (area.width() - outer.width()) / 2 + frame.left(),
+            area.top() + (area.height() - outer.height()) / 2 + frame.top()};
+}
+
+void CenterOnScreen(QWidget* window) {
+    CenterOn(window, window->screen()->geometry());
+}
+
+void CenterOver(QWidget* window, const QWidget* owner) {
+    CenterOn(window, owner->frameGeometry());
 }

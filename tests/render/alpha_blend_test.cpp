@@ -7,13 +7,7 @@
 namespace {
 
 TDDPixelFormat Format16(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-    TDDPixelFormat format;
-    format.Flags = DDPF_RGB;
-    format.RGBBitCount = 16;
-    format.RedMask = red;
-    format.GreenMask = green;
-    format.BlueMask = blue;
-    return format;
+    return RgbPixelFormat(16, red, green, blue);
 }
 
 // Blends one source word onto one 16-bit pixel.

@@ -16,30 +16,19 @@
 
 namespace {
 
-TDDPixelFormat RgbFormat(std::uint32_t bits, std::uint32_t red, std::uint32_t green,
-                         std::uint32_t blue) {
-    TDDPixelFormat format;
-    format.Flags = DDPF_RGB;
-    format.RGBBitCount = bits;
-    format.RedMask = red;
-    format.GreenMask = green;
-    format.BlueMask = blue;
-    return format;
-}
-
 struct TFormatCase {
     const char* Name;
     TDDPixelFormat Format;
 };
 
 const TFormatCase Formats[] = {
-    {"Xrgb8888", RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF)},
-    {"Rgb888", RgbFormat(24, 0xFF0000, 0x00FF00, 0x0000FF)},
-    {"Rgb565", RgbFormat(16, 0xF800, 0x07E0, 0x001F)},
-    {"Rgb555", RgbFormat(16, 0x7C00, 0x03E0, 0x001F)},
+    {"Xrgb8888", RgbPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF)},
+    {"Rgb888", RgbPixelFormat(24, 0xFF0000, 0x00FF00, 0x0000FF)},
+    {"Rgb565", RgbPixelFormat(16, 0xF800, 0x07E0, 0x001F)},
+    {"Rgb555", RgbPixelFormat(16, 0x7C00, 0x03E0, 0x001F)},
     // Masks read at run time: fields in another order and of other widths.
-    {"Bgr655", RgbFormat(16, 0x001F, 0x03E0, 0xFC00)},
-    {"Rgb444", RgbFormat(16, 0x0F00, 0x00F0, 0x000F)},
+    {"Bgr655", RgbPixelFormat(16, 0x001F, 0x03E0, 0xFC00)},
+    {"Rgb444", RgbPixelFormat(16, 0x0F00, 0x00F0, 0x000F)},
 };
 
 int BytesOf(const TDDPixelFormat& format) {

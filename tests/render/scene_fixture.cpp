@@ -78,12 +78,7 @@ std::uint32_t BitmapWord(TBitmap* bitmap, int x, int y) {
 }
 
 std::uint32_t Blend(std::uint32_t color, std::uint32_t word) {
-    TDDPixelFormat format;
-    format.Flags = DDPF_RGB;
-    format.RGBBitCount = 32;
-    format.RedMask = 0xFF0000;
-    format.GreenMask = 0xFF00;
-    format.BlueMask = 0xFF;
+    const TDDPixelFormat format = RgbPixelFormat(32, 0xFF0000, 0xFF00, 0xFF);
     TAlphaBlend blend;
     blend.Source = reinterpret_cast<const std::uint8_t*>(&word);
     blend.SourcePitch = 4;

@@ -78,6 +78,18 @@ struct TDDPixelFormat {
 };
 static_assert(sizeof(TDDPixelFormat) == 32);
 
+// An RGB format of the given bits a pixel and channel masks.
+inline TDDPixelFormat RgbPixelFormat(std::uint32_t bitCount, std::uint32_t red, std::uint32_t green,
+                                     std::uint32_t blue) {
+    TDDPixelFormat format;
+    format.Flags = DDPF_RGB;
+    format.RGBBitCount = bitCount;
+    format.RedMask = red;
+    format.GreenMask = green;
+    format.BlueMask = blue;
+    return format;
+}
+
 struct TDDSCaps2 {
     std::uint32_t Caps = 0;
     std::uint32_t Caps2 = 0;

@@ -5,17 +5,6 @@
 
 namespace {
 
-TDDPixelFormat RgbFormat(std::uint32_t bitCount, std::uint32_t red, std::uint32_t green,
-                         std::uint32_t blue) {
-    TDDPixelFormat format;
-    format.Flags = DDPF_RGB;
-    format.RGBBitCount = bitCount;
-    format.RedMask = red;
-    format.GreenMask = green;
-    format.BlueMask = blue;
-    return format;
-}
-
 // The red, green and blue bits an 8-bit index stands for.
 constexpr std::uint32_t PaletteRed = 0xE0;
 constexpr std::uint32_t PaletteGreen = 0x1C;
@@ -32,15 +21,15 @@ TDDPixelFormat DisplayPixelFormat(TDisplayFormat format) {
         return palettized;
     }
     case TDisplayFormat::Rgb565:
-        return RgbFormat(16, 0xF800, 0x07E0, 0x001F);
+        return RgbPixelFormat(16, 0xF800, 0x07E0, 0x001F);
     case TDisplayFormat::Rgb555:
-        return RgbFormat(16, 0x7C00, 0x03E0, 0x001F);
+        return RgbPixelFormat(16, 0x7C00, 0x03E0, 0x001F);
     case TDisplayFormat::Rgb888:
-        return RgbFormat(24, 0xFF0000, 0x00FF00, 0x0000FF);
+        return RgbPixelFormat(24, 0xFF0000, 0x00FF00, 0x0000FF);
     case TDisplayFormat::Xrgb8888:
         break;
     }
-    return RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
+    return RgbPixelFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
 }
 
 TDDPixelFormat FourCCPixelFormat(std::uint32_t fourCC) {

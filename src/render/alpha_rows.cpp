@@ -123,6 +123,21 @@ int Blend16Vectors(const std::uint8_t*, std::uint8_t*, int, int) {
 
 #endif
 
+// A run of count words: vectors as far as room allows, the scalar rules for
+// the rest. Objects rather than functions, so that the walk over a sheet's
+// runs takes each one in.
+constexpr auto BlendRun32 = [](const std::uint8_t* source, std::uint8_t* dest, int count,
+                               int room) {
+    Blend32From(Blend32Vectors(source, dest, count, room), source, dest, count);
+};
+
+template <int RedShift, std::uint32_t (*BlendPixel)(std::uint32_t, std::uint32_t)>
+constexpr auto BlendRun16 =
+    [](const std::uint8_t* source, std::uint8_t* dest, int count, int room) {
+        Blend16From<BlendPixel>(Blend16Vectors<RedShift>(source, dest, count, room), source, dest,
+                                count);
+    };
+
 // Runs inside a piece are a few dozen pixels: a call of the library's copy
 // costs more than the copy.
 void CopyBytes(std::uint8_t* dest, const std::uint8_t* source, int count) {
@@ -171,15 +186,13 @@ TAlphaRows::TAlphaRows(const TDDPixelFormat& destFormat) : Format(destFormat) {
 void TAlphaRows::Blend(const std::uint8_t* source, std::uint8_t* dest, int count, int room) const {
     switch (Layout) {
     case TLayout::Xrgb8888:
-        Blend32From(Blend32Vectors(source, dest, count, room), source, dest, count);
+        BlendRun32(source, dest, count, room);
         return;
     case TLayout::Rgb565:
-        Blend16From<BlendPixel565>(Blend16Vectors<11>(source, dest, count, room), source, dest,
-                                   count);
+        BlendRun16<11, BlendPixel565>(source, dest, count, room);
         return;
     case TLayout::Rgb555:
-        Blend16From<BlendPixel555>(Blend16Vectors<10>(source, dest, count, room), source, dest,
-                                   count);
+        BlendRun16<10, BlendPixel555>(source, dest, count, room);
         return;
     case TLayout::Rgb888:
         for (int done = 0; done < count; ++done)
@@ -242,24 +255,13 @@ void TAlphaRows::BlendRuns(const TRunRows& rows, int left, int right, std::uint8
                            std::ptrdiff_t pitch) const {
     switch (Layout) {
     case TLayout::Xrgb8888:
-        WalkRuns(rows, left, right, dest, pitch,
-                 [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
-                     Blend32From(Blend32Vectors(from, to, count, room), from, to, count);
-                 });
+        WalkRuns(rows, left, right, dest, pitch, BlendRun32);
         return;
     case TLayout::Rgb565:
-        WalkRuns(rows, left, right, dest, pitch,
-                 [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
-                     Blend16From<BlendPixel565>(Blend16Vectors<11>(from, to, count, room), from, to,
-                                                count);
-                 });
+        WalkRuns(rows, left, right, dest, pitch, BlendRun16<11, BlendPixel565>);
         return;
     case TLayout::Rgb555:
-        WalkRuns(rows, left, right, dest, pitch,
-                 [](const std::uint8_t* from, std::uint8_t* to, int count, int room) {
-                     Blend16From<BlendPixel555>(Blend16Vectors<10>(from, to, count, room), from, to,
-                                                count);
-                 });
+        WalkRuns(rows, left, right, dest, pitch, BlendRun16<10, BlendPixel555>);
         return;
     default:
         WalkRuns(rows, left, right, dest, pitch,

@@ -153,26 +153,33 @@ TAutoPlayOutcome PlayAutoPlayGame(const TAutoPlayCase& setup) {
     return outcome;
 }
 
-TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup) {
-    TTickedGame run(setup.Seed);
-    TGame& game = StartLonePlay(run, setup).Game;
-    PlaceAfterWin(game, {game.HumanPieces, game.HumanTargets, game.HumanSide},
-                  {game.ComputerPieces, game.ComputerTargets, game.ComputerSide});
-    game.GameResult = ResultWon;
-    run.Play.ComputerMove();
-    run.TickUntilTheTurnComesBack(setup.MaxMoves);
-    const bool finished = game.GameResult == ResultWonGameOver;
-    return {finished, !finished && WaitingForHuman(game), run.Moves, run.LoneRepeats};
-}
+namespace {
 
-TLonePlayOutcome PlaySkipAfterComputersWin(const TLonePlayCase& setup) {
+// The computer moves alone from a position after a win until its home is
+// full or the turn comes back: after the player's win it simply plays on;
+// after its own, "Пропустить ход" sends it out of its full home.
+TLonePlayOutcome PlayLone(const TLonePlayCase& setup, bool playerWon) {
     TTickedGame run(setup.Seed);
     TGame& game = StartLonePlay(run, setup).Game;
-    PlaceAfterWin(game, {game.ComputerPieces, game.ComputerTargets, game.ComputerSide},
-                  {game.HumanPieces, game.HumanTargets, game.HumanSide});
-    game.GameResult = ResultLost;
-    run.Play.SkipMenuClick();
+    const TSide player{game.HumanPieces, game.HumanTargets, game.HumanSide};
+    const TSide computer{game.ComputerPieces, game.ComputerTargets, game.ComputerSide};
+    PlaceAfterWin(game, playerWon ? player : computer, playerWon ? computer : player);
+    game.GameResult = playerWon ? ResultWon : ResultLost;
+    if (playerWon)
+        run.Play.ComputerMove();
+    else
+        run.Play.SkipMenuClick();
     run.TickUntilTheTurnComesBack(setup.MaxMoves);
     const bool finished = HomeFilled(game.ComputerPieces, game.ComputerTargets, game.PieceCount());
     return {finished, !finished && WaitingForHuman(game), run.Moves, run.LoneRepeats};
+}
+
+} // namespace
+
+TLonePlayOutcome PlayComputerAlone(const TLonePlayCase& setup) {
+    return PlayLone(setup, true);
+}
+
+TLonePlayOutcome PlaySkipAfterComputersWin(const TLonePlayCase& setup) {
+    return PlayLone(setup, false);
 }

@@ -71,6 +71,15 @@ int TPlayTest::RunUntilIdle(int maxTicks) {
     return moves;
 }
 
+void TPlayTest::RunCheckedUntilIdle(int maxTicks) {
+    for (int tick = 0; tick < maxTicks && !Idle(); ++tick) {
+        Play.MainTimerTimer();
+        ExpectConsistent(Game);
+        if (HasFailure())
+            FAIL() << "after tick " << tick;
+    }
+}
+
 void ExpectConsistent(const TGame& game) {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {

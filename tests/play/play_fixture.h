@@ -43,6 +43,9 @@ protected:
     void HumanMove(TPoint from, TPoint to);
     // Ticks until no move runs; returns the number of moves that ended.
     int RunUntilIdle(int maxTicks = 100000);
+    // Ticks until no move runs, at most maxTicks, holding the state rules
+    // after every tick; a broken rule fails at once, naming the tick.
+    void RunCheckedUntilIdle(int maxTicks);
     bool Idle() const { return Game.GamePhase == PhaseWaitingForHuman && Game.StepsLeft == 0; }
 };
 

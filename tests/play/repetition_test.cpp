@@ -99,12 +99,7 @@ TEST_F(HandBack, ABlockedGameGivesThePlayerTheirMovesBack) {
     Game.Settings.Level = 1;
     NewGameWith(3, 4, 1);
     Play.CmpGameMenuClick();
-    for (int tick = 0; tick < 100000 && !Idle(); ++tick) {
-        Play.MainTimerTimer();
-        ExpectConsistent(Game);
-        if (HasFailure())
-            FAIL() << "after tick " << tick;
-    }
+    ASSERT_NO_FATAL_FAILURE(RunCheckedUntilIdle(100000));
     ASSERT_TRUE(Idle());
     EXPECT_EQ(Game.GameResult, ResultNone);
     EXPECT_FALSE(Game.AutoPlay);

@@ -25,12 +25,7 @@ TEST_P(WholeGame, FinishForMePlaysToTheEnd) {
     }
     Play.CmpGameMenuClick();
     ASSERT_TRUE(Game.AutoPlay);
-    for (int tick = 0; tick < 400000 && !Idle(); ++tick) {
-        Play.MainTimerTimer();
-        ExpectConsistent(Game);
-        if (HasFailure())
-            FAIL() << "after tick " << tick;
-    }
+    ASSERT_NO_FATAL_FAILURE(RunCheckedUntilIdle(400000));
     ASSERT_TRUE(Idle());
     EXPECT_GE(Game.GameResult, ResultDraw);
     EXPECT_LE(Game.GameResult, ResultWonGameOver);

@@ -50,6 +50,8 @@ TEST_P(UnattendedRepetition, APositionMetAThirdTimeHandsTheTurnBack) {
 const TMoveEnd A{{1, 3}, {8, 6}, C};
 const TMoveEnd B{{1, 4}, {8, 6}, C};
 const TMoveEnd AHumanMoved{{1, 3}, {8, 6}, H};
+// The computer's piece back in its home: it stops moving alone.
+const TMoveEnd Home{{1, 3}, {8, 8}, C};
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, UnattendedRepetition,
@@ -69,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {A, A, A},
                         {C, C, W}},
         // Once the turn is back with the player, nothing played before counts.
-        TRepetitionCase{"with the player in between", false, ResultNone, {A, A, A}, {W, W, W}}));
+        TRepetitionCase{"afresh after the player's turn",
+                        false,
+                        ResultLost,
+                        {A, A, Home, A, A},
+                        {C, C, W, C, C}}));
 
 class HandBack : public TPlayTest {};
 
